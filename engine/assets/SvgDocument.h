@@ -1,0 +1,37 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Geometry.h"
+
+typedef struct _RsvgHandle RsvgHandle;
+
+namespace engine {
+
+// A parsed SVG file. Elements are addressed by their id.
+class SvgDocument {
+public:
+    // Returns null and sets error when the file cannot be read or parsed.
+    static std::shared_ptr<SvgDocument> load(const std::filesystem::path& path, std::string& error);
+    static std::shared_ptr<SvgDocument> fromData(const std::string& data, std::string& error);
+    // Takes ownership of the handle.
+    explicit SvgDocument(RsvgHandle* h);
+    ~SvgDocument();
+    SvgDocument(const SvgDocument&) = delete;
+    SvgDocument& operator=(const SvgDocument&) = delete;
+
+    bool hasElement(const std::string& id) const;
+    // The element's drawn extent in document units (empty if unknown).
+    Rect inkBounds(const std::string& id) const;
+    // Size of the whole document in its own units.
+    double width() const { return width_; }
+    double height() const { return height_; }
+    RsvgHandle* handle() const { return handle_; }
+
+private:
+    RsvgHandle* handle_;
+    double width_ = 0, height_ = 0;
+};
+
+}  // namespace engine

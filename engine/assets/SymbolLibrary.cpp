@@ -1,0 +1,599 @@
+#include "engine/assets/SymbolLibrary.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/ClassRegistry.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+std::string joinLines(const std::vector<std::string>& v) {
+    std::string s;
+    for (auto& l : v) s += (s.empty() ? "" : "\n") + l;
+    return s;
+}
+}  // namespace
+
+AssetError::AssetError(std::vector<std::string> problems)
+    : std::runtime_error(joinLines(problems)), problems_(std::move(problems)) {}
+
+struct SymbolLibrary::Pending {
+    std::unique_ptr<Timeline> timeline;
+};
+
+namespace {
+
+// Collects problems for one file and symbol, so every message says where it is.
+struct Problems {
+    std::vector<std::string>& out;
+    std::string file, symbol;
+    void add(const std::string& what) const {
+        out.push_back(file + ": " + (symbol.empty() ? std::string{} : "symbol '" + symbol + "': ") + what);
+    }
+};
+
+bool checkKeys(const json& obj, std::initializer_list<const char*> allowed, const Problems& pr, const std::string& where) {
+    bool ok = true;
+    for (auto& [k, v] : obj.items()) {
+        if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; })) {
+            pr.add(where + ": unknown field '" + k + "'");
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool readNumber(const json& obj, const char* key, double& out, const Problems& pr, const std::string& where) {
+    if (!obj.contains(key)) return true;
+    if (!obj[key].is_number()) {
+        pr.add(where + ": '" + key + "' must be a number");
+        return false;
+    }
+    out = obj[key].get<double>();
+    return true;
+}
+
+bool readInt(const json& v, int& out) {
+    if (!v.is_number_integer()) return false;
+    auto n = v.get<long long>();
+    if (n < -1000000 || n > 1000000) return false;
+    out = static_cast<int>(n);
+    return true;
+}
+
+std::optional<std::uint32_t> parseColour(const std::string& s) {
+    if (s.size() != 7 || s[0] != '#') return std::nullopt;
+    std::uint32_t v = 0;
+    for (size_t i = 1; i < 7; ++i) {
+        char c = s[i];
+        int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        if (d < 0) return std::nullopt;
+        v = v * 16 + std::uint32_t(d);
+    }
+    return v;
+}
+
+void readTransform(const json& k, Keyframe& key, const Problems& pr, const std::string& where) {
+    readNumber(k, "x", key.x, pr, where);
+    readNumber(k, "y", key.y, pr, where);
+    double s = 1;
+    if (k.contains("scale") && readNumber(k, "scale", s, pr, where)) key.scaleX = key.scaleY = s;
+    readNumber(k, "scaleX", key.scaleX, pr, where);
+    readNumber(k, "scaleY", key.scaleY, pr, where);
+    readNumber(k, "rotation", key.rotation, pr, where);
+    readNumber(k, "alpha", key.alpha, pr, where);
+    if (k.contains("tween")) {
+        auto e = k["tween"].is_string() ? easeFromName(k["tween"].get<std::string>()) : std::nullopt;
+        if (!e) pr.add(where + ": unknown tween '" + k["tween"].dump() + "'");
+        else key.tween = e;
+    }
+}
+
+}  // namespace
+
+SymbolLibrary::SymbolLibrary(std::filesystem::path root) : root_(std::move(root)) {}
+
+bool SymbolLibrary::safePath(const std::string& file) const {
+    if (file.empty() || file.find('\\') != std::string::npos || file.find('\0') != std::string::npos) return false;
+    std::filesystem::path p(file);
+    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+    for (auto& part : p)
+        if (part == "..") return false;
+    // Symbolic links must not lead out either.
+    std::error_code ec;
+    auto base = std::filesystem::weakly_canonical(root_, ec);
+    if (ec) return false;
+    auto full = std::filesystem::weakly_canonical(root_ / p, ec);
+    if (ec) return false;
+    auto rel = full.lexically_relative(base);
+    return !rel.empty() && *rel.begin() != "..";
+}
+
+std::shared_ptr<const SvgDocument> SymbolLibrary::document(const std::string& file, std::string& error) {
+    if (!safePath(file)) {
+        error = "reference outside the asset folder: '" + file + "'";
+        return nullptr;
+    }
+    if (auto it = documents_.find(file); it != documents_.end()) return it->second;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(root_ / file, ec)) {
+        error = "missing SVG file '" + file + "'";
+        return nullptr;
+    }
+    std::string why;
+    auto doc = SvgDocument::load(root_ / file, why);
+    if (!doc) {
+        error = "cannot read SVG file '" + file + "': " + why;
+        return nullptr;
+    }
+    documents_[file] = doc;
+    return doc;
+}
+
+void SymbolLibrary::loadFolder(const std::string& folder) {
+    std::vector<std::string> files;
+    if (!safePath(folder)) throw AssetError({folder + ": reference outside the asset folder"});
+    std::error_code ec;
+    std::filesystem::directory_iterator it(root_ / folder, ec), end;
+    if (ec) throw AssetError({folder + ": cannot open the folder: " + ec.message()});
+    for (; it != end; it.increment(ec)) {
+        if (ec) break;
+        if (it->path().extension() == ".json") files.push_back((std::filesystem::path(folder) / it->path().filename()).string());
+    }
+    std::sort(files.begin(), files.end());
+    // Read everything first so that symbols can refer across files.
+    std::vector<std::string> problems;
+    json all = json::object();
+    std::map<std::string, std::string> origin;
+    for (auto& f : files) {
+        std::ifstream in(root_ / f, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        json doc;
+        try {
+            doc = json::parse(ss.str());
+        } catch (const json::parse_error& e) {
+            problems.push_back(f + ": malformed JSON: " + e.what());
+            continue;
+        }
+        if (!doc.is_object() || !doc.contains("symbols") || !doc["symbols"].is_object()) {
+            problems.push_back(f + ": expected an object with a \"symbols\" object");
+            continue;
+        }
+        for (auto& [name, def] : doc["symbols"].items()) {
+            if (origin.count(name) || symbols_.count(name)) {
+                problems.push_back(f + ": symbol '" + name + "': defined twice (also in " +
+                                   (origin.count(name) ? origin[name] : symbols_.find(name)->second->file) + ")");
+                continue;
+            }
+            origin[name] = f;
+            all[name] = def;
+        }
+    }
+    if (!problems.empty()) throw AssetError(problems);
+    // Hand the merged definitions to the single-text loader, keeping each file's name.
+    json wrapped = json::object();
+    wrapped["symbols"] = all;
+    wrapped["@origin"] = origin;
+    loadText(wrapped.dump(), folder);
+}
+
+void SymbolLibrary::loadFile(const std::string& file) {
+    if (!safePath(file)) throw AssetError({file + ": reference outside the asset folder"});
+    std::ifstream in(root_ / file, std::ios::binary);
+    if (!in) throw AssetError({file + ": cannot open the file"});
+    std::stringstream ss;
+    ss << in.rdbuf();
+    loadText(ss.str(), file);
+}
+
+void SymbolLibrary::loadText(const std::string& text, const std::string& file) {
+    std::vector<std::string> problems;
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        throw AssetError({file + ": malformed JSON: " + e.what()});
+    }
+    if (!doc.is_object() || !doc.contains("symbols") || !doc["symbols"].is_object())
+        throw AssetError({file + ": expected an object with a \"symbols\" object"});
+    std::map<std::string, std::string> origin;
+    if (doc.contains("@origin") && doc["@origin"].is_object())
+        for (auto& [k, v] : doc["@origin"].items()) origin[k] = v.get<std::string>();
+
+    std::vector<Pending> batch;
+    for (auto& [name, def] : doc["symbols"].items()) {
+        std::string where = origin.count(name) ? origin[name] : file;
+        Problems pr{problems, where, name};
+        if (symbols_.count(name)) {
+            pr.add("defined twice (also in " + symbols_.find(name)->second->file + ")");
+            continue;
+        }
+        if (!def.is_object()) {
+            pr.add("definition must be an object");
+            continue;
+        }
+        checkKeys(def, {"frames", "labels", "class", "layers"}, pr, "definition");
+        auto tl = std::make_unique<Timeline>();
+        tl->symbol = name;
+        tl->file = where;
+        if (def.contains("frames") && (!readInt(def["frames"], tl->totalFrames) || tl->totalFrames < 1)) {
+            pr.add("'frames' must be a whole number of at least 1");
+            tl->totalFrames = 1;
+        }
+        if (def.contains("class")) {
+            if (def["class"].is_string()) tl->className = def["class"].get<std::string>();
+            else pr.add("'class' must be a string");
+        }
+        if (def.contains("labels")) {
+            if (!def["labels"].is_array()) pr.add("'labels' must be an array of {\"name\", \"frame\"}");
+            else {
+                std::set<std::string> seen;
+                std::set<int> frames;
+                for (auto& l : def["labels"]) {
+                    int f = 0;
+                    if (!l.is_object() || !l.contains("name") || !l["name"].is_string() || !l.contains("frame") ||
+                        !readInt(l["frame"], f)) {
+                        pr.add("a label needs a string 'name' and a whole 'frame'");
+                        continue;
+                    }
+                    std::string ln = l["name"].get<std::string>();
+                    if (f < 1 || f > tl->totalFrames)
+                        pr.add("label '" + ln + "' is on frame " + std::to_string(f) + ", outside 1.." + std::to_string(tl->totalFrames));
+                    else if (!seen.insert(ln).second) pr.add("duplicate label '" + ln + "'");
+                    else if (!frames.insert(f).second) pr.add("label '" + ln + "' shares frame " + std::to_string(f) + " with another label");
+                    else tl->labels.emplace_back(f, ln);
+                }
+                std::sort(tl->labels.begin(), tl->labels.end());
+            }
+        }
+        if (def.contains("layers")) {
+            if (!def["layers"].is_array()) pr.add("'layers' must be an array");
+            else
+                for (size_t li = 0; li < def["layers"].size(); ++li) {
+                    const json& lj = def["layers"][li];
+                    std::string lwhere = "layer " + std::to_string(li + 1);
+                    if (!lj.is_object()) {
+                        pr.add(lwhere + " must be an object");
+                        continue;
+                    }
+                    checkKeys(lj, {"name", "placements"}, pr, lwhere);
+                    Layer layer;
+                    if (lj.contains("name") && lj["name"].is_string()) {
+                        layer.name = lj["name"].get<std::string>();
+                        lwhere = "layer '" + layer.name + "'";
+                    }
+                    if (!lj.contains("placements") || !lj["placements"].is_array()) {
+                        pr.add(lwhere + ": 'placements' must be an array");
+                        continue;
+                    }
+                    for (size_t pi = 0; pi < lj["placements"].size(); ++pi) {
+                        const json& pj = lj["placements"][pi];
+                        std::string pwhere = lwhere + ", placement " + std::to_string(pi + 1);
+                        if (!pj.is_object()) {
+                            pr.add(pwhere + " must be an object");
+                            continue;
+                        }
+                        checkKeys(pj, {"symbol", "graphic", "text", "name", "frames", "keys", "x", "y", "scale", "scaleX",
+                                       "scaleY", "rotation", "alpha", "origin", "visible", "mouseEnabled", "mouseChildren"},
+                                  pr, pwhere);
+                        Placement p;
+                        if (pj.contains("name")) {
+                            if (pj["name"].is_string()) p.name = pj["name"].get<std::string>();
+                            else pr.add(pwhere + ": 'name' must be a string");
+                        }
+                        if (!p.name.empty()) pwhere += " '" + p.name + "'";
+                        int kinds = pj.contains("symbol") + pj.contains("graphic") + pj.contains("text");
+                        if (kinds != 1) {
+                            pr.add(pwhere + ": needs exactly one of 'symbol', 'graphic' or 'text'");
+                            continue;
+                        }
+                        if (pj.contains("symbol")) {
+                            p.kind = Placement::Kind::Symbol;
+                            if (!pj["symbol"].is_string()) {
+                                pr.add(pwhere + ": 'symbol' must be a string");
+                                continue;
+                            }
+                            p.symbol = pj["symbol"].get<std::string>();
+                        } else if (pj.contains("graphic")) {
+                            p.kind = Placement::Kind::Graphic;
+                            std::string ref = pj["graphic"].is_string() ? pj["graphic"].get<std::string>() : "";
+                            auto hash = ref.find('#');
+                            if (hash == std::string::npos || hash == 0 || hash + 1 == ref.size()) {
+                                pr.add(pwhere + ": 'graphic' must be \"file.svg#id\"");
+                                continue;
+                            }
+                            p.art.file = ref.substr(0, hash);
+                            p.art.id = ref.substr(hash + 1);
+                            std::string err;
+                            auto d = document(p.art.file, err);
+                            if (!d) {
+                                pr.add(pwhere + ": " + err);
+                                continue;
+                            }
+                            if (!d->hasElement(p.art.id)) {
+                                pr.add(pwhere + ": missing SVG element '" + p.art.id + "' in '" + p.art.file + "'");
+                                continue;
+                            }
+                            p.art.document = d;
+                            p.art.inkBounds = d->inkBounds(p.art.id);
+                            if (pj.contains("origin")) {
+                                const json& o = pj["origin"];
+                                if (o.is_array() && o.size() == 2 && o[0].is_number() && o[1].is_number())
+                                    p.art.origin = {o[0].get<double>(), o[1].get<double>()};
+                                else pr.add(pwhere + ": 'origin' must be [x, y]");
+                            }
+                        } else {
+                            p.kind = Placement::Kind::Text;
+                            const json& t = pj["text"];
+                            if (!t.is_object()) {
+                                pr.add(pwhere + ": 'text' must be an object");
+                                continue;
+                            }
+                            checkKeys(t, {"value", "font", "size", "color", "align", "box", "bold"}, pr, pwhere + " text");
+                            if (t.contains("value") && t["value"].is_string()) p.text = t["value"].get<std::string>();
+                            if (t.contains("font") && t["font"].is_string()) p.textStyle.font = t["font"].get<std::string>();
+                            readNumber(t, "size", p.textStyle.size, pr, pwhere);
+                            if (t.contains("bold") && t["bold"].is_boolean()) p.textStyle.bold = t["bold"].get<bool>();
+                            if (t.contains("color")) {
+                                auto c = t["color"].is_string() ? parseColour(t["color"].get<std::string>()) : std::nullopt;
+                                if (!c) pr.add(pwhere + ": 'color' must be \"#RRGGBB\"");
+                                else p.textStyle.color = *c;
+                            }
+                            if (t.contains("align")) {
+                                std::string a = t["align"].is_string() ? t["align"].get<std::string>() : "";
+                                if (a == "left") p.textStyle.align = TextAlign::Left;
+                                else if (a == "center") p.textStyle.align = TextAlign::Center;
+                                else if (a == "right") p.textStyle.align = TextAlign::Right;
+                                else pr.add(pwhere + ": 'align' must be left, center or right");
+                            }
+                            p.textBox = {0, 0, 100, 30};
+                            if (t.contains("box")) {
+                                const json& b = t["box"];
+                                if (b.is_array() && b.size() == 4 && std::all_of(b.begin(), b.end(), [](const json& v) { return v.is_number(); }))
+                                    p.textBox = {b[0].get<double>(), b[1].get<double>(), b[2].get<double>(), b[3].get<double>()};
+                                else pr.add(pwhere + ": 'box' must be [x, y, width, height]");
+                            }
+                        }
+                        // Frame span: [first, last] or one frame; default all frames.
+                        p.first = 1;
+                        p.last = tl->totalFrames;
+                        if (pj.contains("frames")) {
+                            const json& f = pj["frames"];
+                            int a = 0, b = 0;
+                            if (readInt(f, a)) b = a;
+                            else if (!(f.is_array() && f.size() == 2 && readInt(f[0], a) && readInt(f[1], b))) {
+                                pr.add(pwhere + ": 'frames' must be a frame or [first, last]");
+                                continue;
+                            }
+                            if (a < 1 || b > tl->totalFrames || a > b) {
+                                pr.add(pwhere + ": frames " + std::to_string(a) + ".." + std::to_string(b) + " outside 1.." +
+                                       std::to_string(tl->totalFrames));
+                                continue;
+                            }
+                            p.first = a;
+                            p.last = b;
+                        }
+                        if (pj.contains("keys")) {
+                            if (!pj["keys"].is_array() || pj["keys"].empty()) {
+                                pr.add(pwhere + ": 'keys' must be a non-empty array");
+                                continue;
+                            }
+                            for (auto& kj : pj["keys"]) {
+                                Keyframe k;
+                                if (!kj.is_object() || !kj.contains("frame") || !readInt(kj["frame"], k.frame)) {
+                                    pr.add(pwhere + ": every key needs a whole 'frame'");
+                                    continue;
+                                }
+                                checkKeys(kj, {"frame", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "tween"}, pr,
+                                          pwhere + " key " + std::to_string(k.frame));
+                                readTransform(kj, k, pr, pwhere + " key " + std::to_string(k.frame));
+                                if (k.frame < p.first || k.frame > p.last)
+                                    pr.add(pwhere + ": key on frame " + std::to_string(k.frame) + " outside its frames " +
+                                           std::to_string(p.first) + ".." + std::to_string(p.last));
+                                else if (!p.keys.empty() && k.frame <= p.keys.back().frame)
+                                    pr.add(pwhere + ": keys must be in increasing frame order");
+                                else p.keys.push_back(k);
+                            }
+                            if (pj.contains("x") || pj.contains("y") || pj.contains("scale") || pj.contains("scaleX") ||
+                                pj.contains("scaleY") || pj.contains("rotation") || pj.contains("alpha"))
+                                pr.add(pwhere + ": give the transform either in 'keys' or on the placement, not both");
+                        } else {
+                            Keyframe k;
+                            k.frame = p.first;
+                            readTransform(pj, k, pr, pwhere);
+                            p.keys.push_back(k);
+                        }
+                        if (p.keys.empty()) p.keys.push_back(Keyframe{p.first});
+                        auto readBool = [&](const char* key, auto setter) {
+                            if (!pj.contains(key)) return;
+                            if (!pj[key].is_boolean()) pr.add(pwhere + ": '" + key + "' must be true or false");
+                            else setter(pj[key].get<bool>());
+                        };
+                        readBool("visible", [&](bool v) { p.visible = v; });
+                        readBool("mouseEnabled", [&](bool v) { p.mouseEnabled = v; });
+                        readBool("mouseChildren", [&](bool v) { p.mouseChildren = v; });
+                        // Spans on one layer must not overlap.
+                        for (auto& q : layer.placements)
+                            if (!(p.last < q.first || p.first > q.last)) {
+                                pr.add(pwhere + ": frames overlap another placement on the same layer");
+                                break;
+                            }
+                        layer.placements.push_back(std::move(p));
+                    }
+                    tl->layers.push_back(std::move(layer));
+                }
+        }
+        batch.push_back({std::move(tl)});
+    }
+
+    // References to other symbols, here or already loaded.
+    std::map<std::string, const Timeline*> byName;
+    for (auto& [n, t] : symbols_) byName[n] = t.get();
+    for (auto& b : batch) byName[b.timeline->symbol] = b.timeline.get();
+    for (auto& b : batch)
+        for (auto& layer : b.timeline->layers)
+            for (auto& p : layer.placements)
+                if (p.kind == Placement::Kind::Symbol && !byName.count(p.symbol))
+                    Problems{problems, b.timeline->file, b.timeline->symbol}.add("unknown symbol '" + p.symbol + "'" +
+                                                                                  (p.name.empty() ? "" : " placed as '" + p.name + "'"));
+    // A symbol that contains itself would never finish building.
+    std::map<std::string, int> state;  // 1 visiting, 2 done
+    std::function<bool(const Timeline*)> cyclic = [&](const Timeline* t) {
+        int& s = state[t->symbol];
+        if (s == 1) return true;
+        if (s == 2) return false;
+        s = 1;
+        for (auto& layer : t->layers)
+            for (auto& p : layer.placements)
+                if (p.kind == Placement::Kind::Symbol)
+                    if (auto it = byName.find(p.symbol); it != byName.end() && cyclic(it->second)) {
+                        state[t->symbol] = 2;
+                        return true;
+                    }
+        state[t->symbol] = 2;
+        return false;
+    };
+    for (auto& b : batch) {
+        state.clear();
+        if (cyclic(b.timeline.get()))
+            Problems{problems, b.timeline->file, b.timeline->symbol}.add("contains itself (directly or through other symbols)");
+    }
+    if (!problems.empty()) throw AssetError(problems);
+    commit(batch);
+}
+
+void SymbolLibrary::commit(std::vector<Pending>& batch) {
+    for (auto& b : batch) {
+        std::string n = b.timeline->symbol;
+        symbols_[n] = std::move(b.timeline);
+    }
+}
+
+bool SymbolLibrary::has(std::string_view symbol) const { return symbols_.find(symbol) != symbols_.end(); }
+
+const Timeline* SymbolLibrary::timeline(std::string_view symbol) const {
+    auto it = symbols_.find(symbol);
+    return it == symbols_.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::string> SymbolLibrary::symbols() const {
+    std::vector<std::string> out;
+    for (auto& [n, t] : symbols_) out.push_back(n);
+    return out;
+}
+
+std::shared_ptr<Clip> SymbolLibrary::create(std::string_view symbol) {
+    const Timeline* tl = timeline(symbol);
+    if (!tl) return nullptr;
+    std::shared_ptr<Clip> clip;
+    if (!tl->className.empty()) clip = ClassRegistry::make(tl->className);
+    if (!clip) clip = std::make_shared<Clip>();
+    clip->attachTimeline(tl, this);
+    return clip;
+}
+
+DisplayPtr SymbolLibrary::instantiate(const Placement& p) {
+    DisplayPtr made;
+    switch (p.kind) {
+        case Placement::Kind::Symbol: made = create(p.symbol); break;
+        case Placement::Kind::Graphic: made = std::make_shared<Graphic>(p.art); break;
+        case Placement::Kind::Text: {
+            auto t = std::make_shared<TextField>();
+            t->setStyle(p.textStyle);
+            t->setBox(p.textBox);
+            t->setText(p.text);
+            made = t;
+            break;
+        }
+    }
+    if (!made) return nullptr;
+    made->setName(p.name);
+    made->setVisible(p.visible);
+    if (p.mouseEnabled) made->setMouseEnabled(*p.mouseEnabled);
+    if (p.mouseChildren)
+        if (auto* c = dynamic_cast<Container*>(made.get())) c->setMouseChildren(*p.mouseChildren);
+    return made;
+}
+
+bool SymbolLibrary::addFrameScript(const std::string& symbol, int frame, FrameScript fn) {
+    const Timeline* tl = timeline(symbol);
+    if (!tl || frame < 1 || frame > tl->totalFrames || !fn) return false;
+    scripts_[symbol][frame].push_back(std::move(fn));
+    return true;
+}
+
+bool SymbolLibrary::addFrameScript(const std::string& symbol, std::string_view label, FrameScript fn) {
+    const Timeline* tl = timeline(symbol);
+    if (!tl) return false;
+    int f = tl->frameOfLabel(label);
+    return f > 0 && addFrameScript(symbol, f, std::move(fn));
+}
+
+const std::vector<FrameScript>* SymbolLibrary::symbolScripts(const std::string& symbol, int frame) const {
+    auto it = scripts_.find(symbol);
+    if (it == scripts_.end()) return nullptr;
+    auto jt = it->second.find(frame);
+    return jt == it->second.end() ? nullptr : &jt->second;
+}
+
+std::vector<std::string> SymbolLibrary::checkContract(const std::vector<Requirement>& reqs) const {
+    std::vector<std::string> out;
+    for (auto& r : reqs) {
+        std::string who = "symbol '" + r.symbol + "'";
+        const Timeline* tl = timeline(r.symbol);
+        if (!tl) {
+            out.push_back(who + ": missing");
+            continue;
+        }
+        // Walk the path of instance names through the timelines they are placed on; the
+        // label and frame then refer to the last child's own timeline.
+        const Placement* hit = nullptr;
+        std::string_view rest = r.child;
+        while (!rest.empty() && tl) {
+            auto dot = rest.find('.');
+            std::string_view part = rest.substr(0, dot);
+            rest = dot == std::string_view::npos ? std::string_view{} : rest.substr(dot + 1);
+            hit = nullptr;
+            for (auto& layer : tl->layers)
+                for (auto& p : layer.placements)
+                    if (!hit && p.name == part) hit = &p;
+            if (!hit) break;
+            tl = hit->kind == Placement::Kind::Symbol ? timeline(hit->symbol) : nullptr;
+            if (!rest.empty() && !tl) hit = nullptr;
+        }
+        if (!r.child.empty()) {
+            if (!hit) {
+                out.push_back(who + ": no child '" + r.child + "'");
+                continue;
+            }
+            who += " child '" + r.child + "'";
+            if ((!r.label.empty() || r.frame > 0) && !tl) {
+                out.push_back(who + ": is not a clip");
+                continue;
+            }
+        }
+        if (!r.label.empty() && tl->frameOfLabel(r.label) == 0) out.push_back(who + ": no label '" + r.label + "'");
+        if (r.frame > 0 && r.frame > tl->totalFrames)
+            out.push_back(who + ": no frame " + std::to_string(r.frame) + " (has " + std::to_string(tl->totalFrames) + ")");
+    }
+    return out;
+}
+
+std::vector<std::string> SymbolLibrary::unregisteredClasses() const {
+    std::vector<std::string> out;
+    for (auto& [n, t] : symbols_)
+        if (!t->className.empty() && !ClassRegistry::has(t->className))
+            out.push_back("symbol '" + n + "': class '" + t->className + "' is not registered");
+    return out;
+}
+
+}  // namespace engine

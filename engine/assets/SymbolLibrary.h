@@ -1,0 +1,90 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/SvgDocument.h"
+#include "engine/display/Clip.h"
+#include "engine/display/Timeline.h"
+
+namespace engine {
+
+// Every problem found while loading, one per line: "file: symbol 'name': what".
+class AssetError : public std::runtime_error {
+public:
+    explicit AssetError(std::vector<std::string> problems);
+    const std::vector<std::string>& problems() const { return problems_; }
+
+private:
+    std::vector<std::string> problems_;
+};
+
+// The authored symbols: timelines from JSON, art from SVG, class linkage and frame
+// scripts. The format is described in docs/assets.md.
+class SymbolLibrary {
+public:
+    // All references are resolved inside root and can never reach outside it.
+    explicit SymbolLibrary(std::filesystem::path root);
+    const std::filesystem::path& root() const { return root_; }
+
+    // Loads every *.json file in the folder (relative to root), in name order. Either
+    // everything loads or nothing changes and AssetError lists every problem.
+    void loadFolder(const std::string& folder);
+    void loadFile(const std::string& file);
+    // Loads definitions from text; `file` names them in messages.
+    void loadText(const std::string& json, const std::string& file);
+
+    bool has(std::string_view symbol) const;
+    const Timeline* timeline(std::string_view symbol) const;
+    std::vector<std::string> symbols() const;
+
+    // A new instance of a symbol (of its linked class when it has one), with frame 1
+    // built. Null for an unknown symbol.
+    std::shared_ptr<Clip> create(std::string_view symbol);
+    template <class T> std::shared_ptr<T> createAs(std::string_view symbol) {
+        return std::dynamic_pointer_cast<T>(create(symbol));
+    }
+    // The object a placement puts on a timeline.
+    DisplayPtr instantiate(const Placement& p);
+
+    // Scripts every instance of the symbol runs on entering the frame.
+    bool addFrameScript(const std::string& symbol, int frame, FrameScript fn);
+    bool addFrameScript(const std::string& symbol, std::string_view label, FrameScript fn);
+    const std::vector<FrameScript>* symbolScripts(const std::string& symbol, int frame) const;
+    void clearFrameScripts() { scripts_.clear(); }
+
+    // What code relies on: a symbol, optionally with a child (a path of instance names
+    // "a.b", each found on some frame of the timeline it is placed on), a label and a
+    // frame number (0 = none) that must exist.
+    struct Requirement {
+        std::string symbol;
+        std::string child;
+        std::string label;
+        int frame = 0;
+    };
+    // One message for every requirement the assets do not meet.
+    std::vector<std::string> checkContract(const std::vector<Requirement>& reqs) const;
+    // Symbols bound to a class that no code has registered.
+    std::vector<std::string> unregisteredClasses() const;
+
+    // A parsed SVG file, cached. Null with error set if it is missing or broken, or if
+    // the path is not inside the root.
+    std::shared_ptr<const SvgDocument> document(const std::string& file, std::string& error);
+    // Whether a relative reference stays inside root (no absolute paths, no "..").
+    bool safePath(const std::string& file) const;
+
+private:
+    std::filesystem::path root_;
+    std::map<std::string, std::unique_ptr<Timeline>, std::less<>> symbols_;
+    std::map<std::string, std::shared_ptr<const SvgDocument>> documents_;
+    std::map<std::string, std::map<int, std::vector<FrameScript>>> scripts_;
+
+    struct Pending;
+    void commit(std::vector<Pending>& batch);
+};
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/display/Clip.h"
+
+#include <algorithm>
+
+#include "engine/assets/SymbolLibrary.h"
+#include "engine/display/Stage.h"
+
+namespace engine {
+
+Clip::Clip() { lastEntryTick_ = Stage::globalTick(); }
+
+void Clip::attachTimeline(const Timeline* timeline, SymbolLibrary* library) {
+    timeline_ = timeline;
+    library_ = library;
+    live_.clear();
+    if (timeline_)
+        for (auto& layer : timeline_->layers) live_.emplace_back(layer.placements.size());
+    current_ = 1;
+    playing_ = true;
+    ++entries_;
+    lastEntryTick_ = Stage::globalTick();
+    buildFrame(1);
+    scriptsPending_ = true;
+    constructed();
+    // Already inside a parent (a class that adds itself): run frame 1 now.
+    if (parent()) addedToParent();
+}
+
+std::string Clip::symbolName() const { return timeline_ ? timeline_->symbol : std::string{}; }
+int Clip::totalFrames() const { return timeline_ ? timeline_->totalFrames : 1; }
+std::string Clip::currentLabel() const { return timeline_ ? timeline_->labelAt(current_) : std::string{}; }
+bool Clip::hasLabel(std::string_view label) const { return frameOfLabel(label) > 0; }
+int Clip::frameOfLabel(std::string_view label) const { return timeline_ ? timeline_->frameOfLabel(label) : 0; }
+
+void Clip::gotoAndStop(std::string_view label) {
+    if (int f = frameOfLabel(label)) jump(f, false);
+}
+
+void Clip::gotoAndPlay(std::string_view label) {
+    if (int f = frameOfLabel(label)) jump(f, true);
+}
+
+void Clip::nextFrame() { jump(std::min(current_ + 1, totalFrames()), false); }
+void Clip::prevFrame() { jump(std::max(current_ - 1, 1), false); }
+
+bool Clip::addFrameScript(int frame, FrameScript fn) {
+    if (frame < 1 || frame > totalFrames() || !fn) return false;
+    instanceScripts_[frame].push_back(std::move(fn));
+    return true;
+}
+
+bool Clip::addFrameScript(std::string_view label, FrameScript fn) {
+    int f = frameOfLabel(label);
+    return f > 0 && addFrameScript(f, std::move(fn));
+}
+
+void Clip::halt() {
+    playing_ = false;
+    ++haltEpoch_;
+    scriptsPending_ = false;
+}
+
+void Clip::addedToParent() {
+    if (!scriptsPending_) return;
+    scriptsPending_ = false;
+    runScripts(current_);
+}
+
+void Clip::jump(int frame, bool play) {
+    playing_ = play;
+    frame = std::clamp(frame, 1, totalFrames());
+    if (frame == current_) {
+        if (scriptsPending_) {
+            scriptsPending_ = false;
+            lastEntryTick_ = Stage::globalTick();
+            runScripts(frame);
+        }
+        return;
+    }
+    enterFrame(frame);
+}
+
+void Clip::advance(std::uint64_t tick) {
+    if (!playing_ || lastEntryTick_ == tick) return;
+    int total = totalFrames();
+    if (total <= 1) return;
+    enterFrame(current_ < total ? current_ + 1 : 1);
+}
+
+void Clip::enterFrame(int frame) {
+    auto keep = weak_from_this().lock();
+    scriptsPending_ = false;
+    current_ = frame;
+    std::uint64_t entry = ++entries_;
+    lastEntryTick_ = Stage::globalTick();
+    buildFrame(frame);
+    // A child's frame-1 script may have sent this clip elsewhere already.
+    if (entries_ != entry) return;
+    runScripts(frame);
+}
+
+int Clip::insertIndexForDepth(int depth) const {
+    int after = -1;
+    for (int i = 0; i < numChildren(); ++i) {
+        int d = childAt(i)->timelineDepth();
+        if (d > depth) return i;
+        if (d >= 0) after = i;
+    }
+    return after + 1;
+}
+
+void Clip::buildFrame(int frame) {
+    if (!timeline_ || !library_) return;
+    std::uint64_t entry = entries_;
+    for (size_t li = 0; li < timeline_->layers.size(); ++li) {
+        const auto& placements = timeline_->layers[li].placements;
+        for (size_t pi = 0; pi < placements.size(); ++pi) {
+            const Placement& p = placements[pi];
+            Live& live = live_[li][pi];
+            bool inSpan = frame >= p.first && frame <= p.last;
+            DisplayPtr obj = live.object.lock();
+            if (!inSpan) {
+                if (live.active) {
+                    live = Live{};
+                    if (obj && obj->parent() == this) removeChild(obj.get());
+                }
+                continue;
+            }
+            if (live.active) {
+                if (obj && obj->parent() == this && !obj->scripted() && p.keys.size() > 1) {
+                    Keyframe k = keyAt(p, frame);
+                    obj->applyTimelineTransform(k.x, k.y, k.scaleX, k.scaleY, k.rotation, k.alpha);
+                }
+                continue;
+            }
+            DisplayPtr made = library_->instantiate(p);
+            live.active = true;
+            live.object = made;
+            if (!made) continue;
+            Keyframe k = keyAt(p, frame);
+            made->applyTimelineTransform(k.x, k.y, k.scaleX, k.scaleY, k.rotation, k.alpha);
+            made->setTimelineDepth(static_cast<int>(li));
+            addChildAt(made, insertIndexForDepth(static_cast<int>(li)));
+            // The new child's frame-1 script may have jumped or removed this clip.
+            if (entries_ != entry) return;
+        }
+    }
+}
+
+void Clip::runScripts(int frame) {
+    std::vector<FrameScript> scripts;
+    if (library_ && timeline_)
+        if (auto* s = library_->symbolScripts(timeline_->symbol, frame)) scripts = *s;
+    if (auto it = instanceScripts_.find(frame); it != instanceScripts_.end())
+        scripts.insert(scripts.end(), it->second.begin(), it->second.end());
+    if (scripts.empty()) return;
+    auto keep = weak_from_this().lock();
+    const std::uint64_t entry = entries_, halt = haltEpoch_, attach = attachEpoch();
+    for (auto& script : scripts) {
+        if (entries_ != entry || haltEpoch_ != halt || attachEpoch() != attach) return;
+        script(*this);
+    }
+}
+
+void stopAll(DisplayObject* content) {
+    if (!content) return;
+    if (auto* clip = dynamic_cast<Clip*>(content)) clip->halt();
+    auto* box = dynamic_cast<Container*>(content);
+    if (!box) return;
+    // Counted once: children removed meanwhile are skipped, new ones are not visited.
+    std::vector<DisplayRef> kids;
+    for (auto& c : box->children()) kids.push_back(c);
+    for (auto& k : kids) {
+        DisplayPtr child = k.lock();
+        if (!child) continue;
+        auto* sub = dynamic_cast<Container*>(child.get());
+        if (!sub) continue;
+        if (sub->numChildren() > 0) stopAll(sub);
+        else if (auto* clip = dynamic_cast<Clip*>(sub)) clip->halt();
+    }
+}
+
+}  // namespace engine

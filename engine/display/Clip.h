@@ -1,0 +1,112 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Timeline.h"
+
+namespace engine {
+
+class Clip;
+class SymbolLibrary;
+using FrameScript = std::function<void(Clip&)>;
+
+// A timeline-animated container: frames from 1, labels, children placed on spans of
+// frames, and frame scripts.
+//
+// Rules (each pinned by a test):
+// - Entering a frame, by playing or by a jump, first builds that frame's children and
+//   then runs its scripts: the symbol's scripts, then this instance's. While a script
+//   runs, its frame's children exist and can be found by name.
+// - A jump to a frame below 1 shows frame 1; past the end, the last frame; an unknown
+//   label is ignored. A jump to the frame the clip is already on changes only whether
+//   it plays: the frame is not built or scripted again.
+// - A jump made while a frame's scripts run takes effect at once (the target frame is
+//   built and scripted inside the call); the remaining scripts of the old frame do not
+//   run, and the clip does not also advance in the same tick.
+// - A clip that plays past its last frame goes on at frame 1 (a one-frame clip stays).
+// - A child placed on a span stays one instance while the playhead stays in the span,
+//   keeps its own timeline position and any changes made to it; leaving the span
+//   removes it; entering the span again creates a new instance, which starts at frame 1
+//   and plays. A child whose transform was set by code is no longer moved by keyframes.
+// - A new clip builds frame 1 at once. Its frame-1 scripts run when it is first added
+//   to a parent (so a script can reach its parent), or at its first jump if that comes
+//   first.
+// - A clip that is removed from its parent or halted (the recursive stop) runs no
+//   further frame code: the rest of the current frame's scripts are skipped.
+class Clip : public Container {
+public:
+    Clip();
+
+    // Binds the authored definition and builds frame 1. Done by the symbol library.
+    void attachTimeline(const Timeline* timeline, SymbolLibrary* library);
+    const Timeline* timeline() const { return timeline_; }
+    std::string symbolName() const;
+
+    int currentFrame() const { return current_; }
+    int totalFrames() const;
+    std::string currentLabel() const;
+    bool hasLabel(std::string_view label) const;
+    int frameOfLabel(std::string_view label) const;
+    bool isPlaying() const { return playing_; }
+
+    void play() { playing_ = true; }
+    void stop() { playing_ = false; }
+    void gotoAndStop(int frame) { jump(frame, false); }
+    void gotoAndPlay(int frame) { jump(frame, true); }
+    // Unknown labels are ignored (the clip keeps its frame and its playing state).
+    void gotoAndStop(std::string_view label);
+    void gotoAndPlay(std::string_view label);
+    void gotoAndStop(const char* label) { gotoAndStop(std::string_view(label)); }
+    void gotoAndPlay(const char* label) { gotoAndPlay(std::string_view(label)); }
+    void nextFrame();
+    void prevFrame();
+
+    // Scripts for this instance only; they run after the symbol's scripts of that frame.
+    // Returns false for a frame out of range or an unknown label.
+    bool addFrameScript(int frame, FrameScript fn);
+    bool addFrameScript(std::string_view label, FrameScript fn);
+
+    // Stops the clip and ends any frame code of it still due in this tick.
+    void halt();
+
+    // One step of the playhead for tick number `tick` (the stage's tick loop).
+    void advance(std::uint64_t tick);
+    std::uint64_t lastEntryTick() const { return lastEntryTick_; }
+
+protected:
+    // Called once after the timeline is bound and frame 1 built (class linkage hook).
+    virtual void constructed() {}
+    void addedToParent() override;
+
+private:
+    friend class SymbolLibrary;
+    void jump(int frame, bool play);
+    void enterFrame(int frame);
+    void buildFrame(int frame);
+    void runScripts(int frame);
+    int insertIndexForDepth(int depth) const;
+
+    struct Live {
+        DisplayRef object;
+        bool active = false;
+    };
+    const Timeline* timeline_ = nullptr;
+    SymbolLibrary* library_ = nullptr;
+    std::vector<std::vector<Live>> live_;  // per layer, per placement
+    std::map<int, std::vector<FrameScript>> instanceScripts_;
+    int current_ = 1;
+    bool playing_ = true;
+    bool scriptsPending_ = false;
+    std::uint64_t entries_ = 0, haltEpoch_ = 0, lastEntryTick_ = 0;
+};
+
+// Stops content and every clip below it (children counted once at the start; leaves
+// skipped). Afterwards nothing in the subtree advances or runs frame code until told to.
+void stopAll(DisplayObject* content);
+
+}  // namespace engine

@@ -1,0 +1,181 @@
+#include "engine/display/DisplayObject.h"
+
+#include <algorithm>
+
+#include "engine/display/Stage.h"
+
+namespace engine {
+
+DisplayObject::DisplayObject() = default;
+DisplayObject::~DisplayObject() = default;
+
+bool DisplayObject::visibleOnStage() const {
+    for (const DisplayObject* o = this; o; o = o->parent_)
+        if (!o->visible_) return false;
+    return true;
+}
+
+DisplayObject* DisplayObject::root() {
+    DisplayObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return o;
+}
+
+Stage* DisplayObject::stage() const {
+    const DisplayObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(o));
+}
+
+bool DisplayObject::isDescendantOf(const DisplayObject* ancestor) const {
+    for (const DisplayObject* o = parent_; o; o = o->parent_)
+        if (o == ancestor) return true;
+    return false;
+}
+
+Matrix DisplayObject::concatenatedMatrix() const {
+    Matrix m = localMatrix();
+    for (const DisplayObject* o = parent_; o; o = o->parent_) m = o->localMatrix() * m;
+    return m;
+}
+
+Rect DisplayObject::bounds(const DisplayObject* space) const {
+    Matrix toSpace = concatenatedMatrix();
+    if (space) toSpace = space->concatenatedMatrix().inverted() * toSpace;
+    return toSpace.applyToRect(localBounds());
+}
+
+bool DisplayObject::hitTestPoint(Point stagePoint, bool shape) const {
+    if (!shape) return bounds(nullptr).contains(stagePoint);
+    return hitShapeLocal(globalToLocal(stagePoint));
+}
+
+bool DisplayObject::hitShapeLocal(Point local) const { return localBounds().contains(local); }
+
+bool DisplayObject::addListener(EventType type, ListenerKey key, Listener fn, std::weak_ptr<const void> lifetime) {
+    bool added = listeners_.add(type, key, std::move(fn), std::move(lifetime));
+    if (added && type == EventType::Tick)
+        if (Stage* s = stage()) s->noteTickListener();
+    return added;
+}
+
+void DisplayObject::deliver(Event& ev) {
+    // Keep this object alive while its listeners run: one of them may remove it.
+    std::shared_ptr<DisplayObject> keep;
+    if (!weak_from_this().expired()) keep = shared_from_this();
+    ev.currentTarget = this;
+    listeners_.dispatch(ev);
+}
+
+void DisplayObject::applyTimelineTransform(double px, double py, double sx, double sy, double rot, double a) {
+    x_ = px;
+    y_ = py;
+    scaleX_ = sx;
+    scaleY_ = sy;
+    rotation_ = rot;
+    alpha_ = a;
+}
+
+// ---- Container ----
+
+Container::~Container() {
+    for (auto& c : children_) c->parent_ = nullptr;
+}
+
+DisplayObject* Container::addChild(DisplayPtr child) { return addChildAt(std::move(child), numChildren()); }
+
+DisplayObject* Container::addChildAt(DisplayPtr child, int index) {
+    if (!child || child.get() == this || isDescendantOf(child.get())) return nullptr;
+    DisplayObject* raw = child.get();
+    if (raw->parent_ == this) {
+        setChildIndex(raw, index);
+        return raw;
+    }
+    if (raw->parent_) raw->parent_->removeChild(raw);
+    index = std::clamp(index, 0, numChildren());
+    raw->parent_ = this;
+    children_.insert(children_.begin() + index, std::move(child));
+    if (Stage* s = stage(); s && raw->hasListeners(EventType::Tick)) s->noteTickListener();
+    raw->addedToParent();
+    return raw;
+}
+
+DisplayPtr Container::removeChild(DisplayObject* child) {
+    int i = indexOf(child);
+    if (i < 0) return {};
+    return removeChildAt(i);
+}
+
+DisplayPtr Container::removeChildAt(int index) {
+    if (index < 0 || index >= numChildren()) return {};
+    DisplayPtr c = children_[index];
+    children_.erase(children_.begin() + index);
+    c->parent_ = nullptr;
+    ++c->attachEpoch_;
+    return c;
+}
+
+void Container::removeAllChildren() {
+    while (!children_.empty()) removeChildAt(0);
+}
+
+int Container::indexOf(const DisplayObject* child) const {
+    for (size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == child) return static_cast<int>(i);
+    return -1;
+}
+
+bool Container::contains(const DisplayObject* o) const { return o == this || (o && o->isDescendantOf(this)); }
+
+bool Container::setChildIndex(DisplayObject* child, int index) {
+    int i = indexOf(child);
+    if (i < 0) return false;
+    DisplayPtr keep = children_[i];
+    children_.erase(children_.begin() + i);
+    index = std::clamp(index, 0, numChildren());
+    children_.insert(children_.begin() + index, std::move(keep));
+    return true;
+}
+
+DisplayObject* Container::childAt(int index) const {
+    return index >= 0 && index < numChildren() ? children_[index].get() : nullptr;
+}
+
+DisplayPtr Container::childPtrAt(int index) const {
+    return index >= 0 && index < numChildren() ? children_[index] : DisplayPtr{};
+}
+
+DisplayObject* Container::childByName(std::string_view n) const {
+    for (auto& c : children_)
+        if (c->name() == n) return c.get();
+    return nullptr;
+}
+
+DisplayObject* Container::childByPath(std::string_view path) const {
+    const Container* at = this;
+    DisplayObject* found = nullptr;
+    while (!path.empty()) {
+        if (!at) return nullptr;
+        auto dot = path.find('.');
+        found = at->childByName(path.substr(0, dot));
+        if (!found) return nullptr;
+        at = dynamic_cast<const Container*>(found);
+        path = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
+    }
+    return found;
+}
+
+Rect Container::localBounds() const {
+    Rect r;
+    for (auto& c : children_)
+        if (c->visible()) r = r.united(c->localMatrix().applyToRect(c->localBounds()));
+    return r;
+}
+
+bool Container::hitShapeLocal(Point local) const {
+    for (auto& c : children_)
+        if (c->visible() && c->hitShapeLocal(c->localMatrix().inverted().apply(local))) return true;
+    return false;
+}
+
+}  // namespace engine

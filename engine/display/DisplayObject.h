@@ -1,0 +1,156 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/display/Event.h"
+
+namespace engine {
+
+class Container;
+class Stage;
+
+// Anything in the display tree. The tree owns its children through shared pointers;
+// every other reference to a display object should be a weak pointer, which turns empty
+// when the object leaves the tree and nobody else holds it.
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+public:
+    DisplayObject();
+    virtual ~DisplayObject();
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+
+    // Transform. Setting any of these from code takes the object out of its timeline's
+    // keyframe animation (the timeline no longer moves it).
+    double x() const { return x_; }
+    double y() const { return y_; }
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    double rotation() const { return rotation_; }
+    double alpha() const { return alpha_; }
+    void setX(double v) { x_ = v; scripted_ = true; }
+    void setY(double v) { y_ = v; scripted_ = true; }
+    void setPosition(double px, double py) { x_ = px; y_ = py; scripted_ = true; }
+    void setScaleX(double v) { scaleX_ = v; scripted_ = true; }
+    void setScaleY(double v) { scaleY_ = v; scripted_ = true; }
+    void setScale(double v) { scaleX_ = scaleY_ = v; scripted_ = true; }
+    void setRotation(double deg) { rotation_ = deg; scripted_ = true; }
+    void setAlpha(double v) { alpha_ = v; scripted_ = true; }
+    bool visible() const { return visible_; }
+    void setVisible(bool v) { visible_ = v; }
+    // Visible itself and through every ancestor.
+    bool visibleOnStage() const;
+
+    // Whether the object can be the target of pointer events itself.
+    bool mouseEnabled() const { return mouseEnabled_; }
+    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+
+    Container* parent() const { return parent_; }
+    // The root of the tree if that root is a Stage.
+    Stage* stage() const;
+    DisplayObject* root();
+    bool isDescendantOf(const DisplayObject* ancestor) const;
+
+    Matrix localMatrix() const { return Matrix::compose(x_, y_, scaleX_, scaleY_, rotation_); }
+    // From this object's space to the root's (stage) space.
+    Matrix concatenatedMatrix() const;
+    Point localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
+    Point globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
+
+    // Own content bounds in own space (children included for containers; invisible
+    // children left out).
+    virtual Rect localBounds() const { return {}; }
+    // Bounds in another object's space (nullptr: the root's space).
+    Rect bounds(const DisplayObject* space) const;
+    // Point (stage space) against the bounds, or against the actual shape.
+    bool hitTestPoint(Point stagePoint, bool shape) const;
+    // The shape test in own space; leaves override it with their real outline.
+    virtual bool hitShapeLocal(Point local) const;
+
+    // Events.
+    bool addListener(EventType type, ListenerKey key, Listener fn, std::weak_ptr<const void> lifetime = {});
+    bool removeListener(EventType type, ListenerKey key) { return listeners_.remove(type, key); }
+    bool hasListener(EventType type, ListenerKey key) const { return listeners_.has(type, key); }
+    bool hasListeners(EventType type) const { return listeners_.hasAny(type); }
+    void removeAllListeners() { listeners_.clear(); }
+    // Delivers ev to this object's listeners only (no bubbling).
+    void deliver(Event& ev);
+
+    template <class T> std::shared_ptr<T> as() { return std::dynamic_pointer_cast<T>(shared_from_this()); }
+
+    // Bookkeeping used by timelines and the tick loop.
+    int timelineDepth() const { return timelineDepth_; }
+    void setTimelineDepth(int d) { timelineDepth_ = d; }
+    bool scripted() const { return scripted_; }
+    // Keyframe values from the timeline (do not mark the object as scripted).
+    void applyTimelineTransform(double px, double py, double sx, double sy, double rot, double a);
+    std::uint64_t attachEpoch() const { return attachEpoch_; }
+    // Changes whenever the object's look changes, for caches of drawn content.
+    std::uint64_t contentVersion() const { return contentVersion_; }
+
+protected:
+    friend class Container;
+    virtual void addedToParent() {}
+    void touchContent() { ++contentVersion_; }
+
+private:
+    std::string name_;
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    bool visible_ = true;
+    bool mouseEnabled_ = true;
+    bool scripted_ = false;
+    int timelineDepth_ = -1;
+    std::uint64_t attachEpoch_ = 0;
+    std::uint64_t contentVersion_ = 0;
+    Container* parent_ = nullptr;
+    ListenerSet listeners_;
+};
+
+using DisplayPtr = std::shared_ptr<DisplayObject>;
+using DisplayRef = std::weak_ptr<DisplayObject>;
+
+class Container : public DisplayObject {
+public:
+    ~Container() override;
+
+    // Whether children can be pointer targets; when not, a press on any of them targets
+    // this container (if it takes input itself).
+    bool mouseChildren() const { return mouseChildren_; }
+    void setMouseChildren(bool v) { mouseChildren_ = v; }
+
+    int numChildren() const { return static_cast<int>(children_.size()); }
+    // Adds on top (or moves to the top if already a child). Returns the child.
+    DisplayObject* addChild(DisplayPtr child);
+    // Inserts at index (clamped to 0..numChildren).
+    DisplayObject* addChildAt(DisplayPtr child, int index);
+    // Removes the child; returns its owning pointer (empty if it was not a child).
+    DisplayPtr removeChild(DisplayObject* child);
+    DisplayPtr removeChildAt(int index);
+    void removeAllChildren();
+    int indexOf(const DisplayObject* child) const;
+    bool contains(const DisplayObject* o) const;
+    // Moves a child to index (clamped); returns false if it is not a child.
+    bool setChildIndex(DisplayObject* child, int index);
+    DisplayObject* childAt(int index) const;
+    DisplayPtr childPtrAt(int index) const;
+    // First child (lowest index) with this name.
+    DisplayObject* childByName(std::string_view name) const;
+    // Direct children named in turn: "a.b.c".
+    DisplayObject* childByPath(std::string_view path) const;
+    template <class T> T* child(std::string_view name) const { return dynamic_cast<T*>(childByName(name)); }
+    const std::vector<DisplayPtr>& children() const { return children_; }
+
+    Rect localBounds() const override;
+    bool hitShapeLocal(Point local) const override;
+
+private:
+    std::vector<DisplayPtr> children_;
+    bool mouseChildren_ = true;
+};
+
+}  // namespace engine

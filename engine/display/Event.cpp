@@ -1,0 +1,55 @@
+#include "engine/display/Event.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool bubbles(EventType t) { return t != EventType::RollOut && t != EventType::Tick; }
+
+bool ListenerSet::add(EventType type, ListenerKey key, Listener fn, std::weak_ptr<const void> lifetime) {
+    if (has(type, key)) return false;
+    // A default (never set) token shares no owner with anything; such a listener lives
+    // as long as its registration.
+    const std::weak_ptr<const void> none;
+    bool weak = lifetime.owner_before(none) || none.owner_before(lifetime);
+    entries_.push_back({nextId_++, type, key, std::make_shared<Listener>(std::move(fn)), std::move(lifetime), weak});
+    return true;
+}
+
+bool ListenerSet::remove(EventType type, ListenerKey key) {
+    auto it = std::find_if(entries_.begin(), entries_.end(),
+                           [&](const Entry& e) { return e.type == type && e.key == key; });
+    if (it == entries_.end()) return false;
+    entries_.erase(it);
+    return true;
+}
+
+bool ListenerSet::has(EventType type, ListenerKey key) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return e.type == type && e.key == key && !(e.weak && e.lifetime.expired());
+    });
+}
+
+bool ListenerSet::hasAny(EventType type) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return e.type == type && !(e.weak && e.lifetime.expired()); });
+}
+
+void ListenerSet::dispatch(Event& ev) {
+    std::erase_if(entries_, [](const Entry& e) { return e.weak && e.lifetime.expired(); });
+    // Snapshot ids: listeners may add or remove registrations (or destroy the owner of
+    // this set) while they run, so nothing here is touched after a call without checking.
+    std::vector<std::pair<std::uint64_t, std::shared_ptr<Listener>>> calls;
+    for (auto& e : entries_)
+        if (e.type == ev.type) calls.emplace_back(e.id, e.fn);
+    for (auto& [id, fn] : calls) {
+        bool live = std::any_of(entries_.begin(), entries_.end(), [&, id = id](const Entry& e) {
+            return e.id == id && !(e.weak && e.lifetime.expired());
+        });
+        if (!live) continue;
+        (*fn)(ev);
+        if (ev.propagationStopped) break;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "engine/display/Stage.h"
+
+#include <functional>
+
+namespace engine {
+
+namespace {
+std::uint64_t gTick = 0;
+
+template <class F>
+void collect(DisplayObject* o, F&& want, std::vector<DisplayRef>& out) {
+    if (want(o)) out.push_back(o->weak_from_this());
+    if (auto* c = dynamic_cast<Container*>(o))
+        for (auto& child : c->children()) collect(child.get(), want, out);
+}
+
+struct Hit {
+    DisplayObject* target = nullptr;
+    bool content = false;  // something without input of its own was hit
+};
+
+Hit hitTest(DisplayObject* o, Point stagePt) {
+    if (!o->visible()) return {};
+    auto* box = dynamic_cast<Container*>(o);
+    if (!box) {
+        if (!o->hitTestPoint(stagePt, true)) return {};
+        return o->mouseEnabled() ? Hit{o, true} : Hit{nullptr, true};
+    }
+    const auto& kids = box->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        Hit h = hitTest(it->get(), stagePt);
+        if (!h.target && !h.content) continue;
+        if (!box->mouseChildren()) return box->mouseEnabled() ? Hit{box, true} : Hit{nullptr, true};
+        if (h.target) return h;
+        // Plain content of this container: the container takes it if it can.
+        return box->mouseEnabled() ? Hit{box, true} : Hit{nullptr, true};
+    }
+    return {};
+}
+}  // namespace
+
+Stage::Stage(double width, double height) : width_(width), height_(height) {}
+
+std::uint64_t Stage::globalTick() { return gTick; }
+
+void Stage::tick() {
+    auto keep = weak_from_this().lock();
+    ticks_++;
+    gTick++;
+    const std::uint64_t now = gTick;
+
+    std::vector<DisplayRef> listeners;
+    collect(this, [](DisplayObject* o) { return o->hasListeners(EventType::Tick); }, listeners);
+    for (auto& ref : listeners) {
+        DisplayPtr o = ref.lock();
+        if (!o || o->stage() != this) continue;
+        Event ev{EventType::Tick, ref, o.get(), pointer_};
+        o->deliver(ev);
+    }
+
+    std::vector<DisplayRef> clips;
+    collect(this, [](DisplayObject* o) { return dynamic_cast<Clip*>(o) != nullptr; }, clips);
+    for (auto& ref : clips) {
+        DisplayPtr o = ref.lock();
+        if (!o || o->stage() != this) continue;
+        static_cast<Clip*>(o.get())->advance(now);
+    }
+
+    tweens_.update();
+    updateFollow();
+}
+
+DisplayObject* Stage::targetAt(Point p) {
+    Hit h = hitTest(this, p);
+    return h.target ? h.target : this;
+}
+
+void Stage::dispatchBubbling(EventType type, DisplayObject* target) {
+    if (!target) return;
+    std::vector<DisplayRef> path;
+    for (DisplayObject* o = target; o; o = o->parent()) path.push_back(o->weak_from_this());
+    Event ev{type, target->weak_from_this(), nullptr, pointer_};
+    for (auto& ref : path) {
+        DisplayPtr o = ref.lock();
+        if (!o) continue;
+        o->deliver(ev);
+        if (ev.propagationStopped || !bubbles(type)) break;
+    }
+}
+
+void Stage::updateOver(DisplayObject* target) {
+    DisplayPtr prev = over_.lock();
+    if (prev.get() == target) return;
+    over_ = target ? target->weak_from_this() : DisplayRef{};
+    if (!prev || prev->stage() != this) return;
+    dispatchBubbling(EventType::PointerOut, prev.get());
+    // Roll out of every object the pointer has left entirely, innermost first.
+    std::vector<DisplayRef> left;
+    for (DisplayObject* o = prev.get(); o; o = o->parent()) {
+        if (target && (target == o || target->isDescendantOf(o))) break;
+        left.push_back(o->weak_from_this());
+    }
+    for (auto& ref : left)
+        if (DisplayPtr o = ref.lock()) {
+            Event ev{EventType::RollOut, ref, o.get(), pointer_};
+            o->deliver(ev);
+        }
+}
+
+void Stage::pointerDown(Point p) {
+    auto keep = weak_from_this().lock();
+    pointer_ = p;
+    updateFollow();
+    DisplayObject* t = targetAt(p);
+    updateOver(t);
+    t = targetAt(p);
+    pressed_ = t->weak_from_this();
+    dispatchBubbling(EventType::PointerDown, t);
+}
+
+void Stage::pointerUp(Point p) {
+    auto keep = weak_from_this().lock();
+    pointer_ = p;
+    updateFollow();
+    DisplayObject* t = targetAt(p);
+    updateOver(t);
+    t = targetAt(p);
+    DisplayPtr target = t->weak_from_this().lock();
+    DisplayPtr pressed = pressed_.lock();
+    pressed_.reset();
+    dispatchBubbling(EventType::PointerUp, target.get());
+    if (pressed && pressed == target && target->stage() == this) dispatchBubbling(EventType::Click, target.get());
+}
+
+void Stage::pointerMove(Point p) {
+    auto keep = weak_from_this().lock();
+    pointer_ = p;
+    updateFollow();
+    DisplayObject* t = targetAt(p);
+    updateOver(t);
+    dispatchBubbling(EventType::PointerMove, targetAt(p));
+}
+
+void Stage::startFollow(const DisplayPtr& obj) {
+    follow_ = obj;
+    updateFollow();
+}
+
+void Stage::updateFollow() {
+    DisplayPtr o = follow_.lock();
+    if (!o) return;
+    Point local = o->parent() ? o->parent()->globalToLocal(pointer_) : pointer_;
+    o->setPosition(local.x, local.y);
+}
+
+}  // namespace engine

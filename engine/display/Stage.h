@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Clock.h"
+#include "engine/display/Clip.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+// The root of the display tree: runs the tick and turns pointer input (in stage
+// coordinates) into events.
+//
+// The order of work inside one tick (Stage::tick):
+//   1. The tick counter moves on.
+//   2. Tick listeners: every object on the stage that listens for Tick gets the event,
+//      in tree order (parents before children, lower index first).
+//   3. Playheads: every clip on the stage that plays advances one frame, in the same
+//      tree order, each building its frame and running its scripts at once. Clips are
+//      collected before the step: one created during it starts on frame 1 and advances
+//      from the next tick. A clip skips this step when it already entered a frame during
+//      this tick (created, or sent somewhere by a jump in step 2 or in another clip's
+//      script), when it was removed from the stage, or when it was stopped meanwhile.
+//   4. Tweens are applied at the clock's current time; their completions run.
+//   5. An object that follows the pointer is moved onto it.
+// The platform then draws the tree.
+class Stage : public Container {
+public:
+    explicit Stage(double width = 800, double height = 480);
+
+    double stageWidth() const { return width_; }
+    double stageHeight() const { return height_; }
+    void setStageSize(double w, double h) { width_ = w; height_ = h; }
+
+    // Ticks since start, across all stages of the process; clips use it to know whether
+    // they already entered a frame in the current tick.
+    static std::uint64_t globalTick();
+    std::uint64_t tickCount() const { return ticks_; }
+    void tick();
+    void tick(int n) { for (int i = 0; i < n; ++i) tick(); }
+
+    void setClock(const Clock* clock) { clock_ = clock; tweens_.setClock(clock); }
+    const Clock* clock() const { return clock_; }
+    Tweens& tweens() { return tweens_; }
+
+    // Pointer input in stage coordinates.
+    void pointerDown(Point p);
+    void pointerUp(Point p);
+    void pointerMove(Point p);
+    Point pointer() const { return pointer_; }
+    // The innermost visible object under p that takes input (the stage itself when
+    // nothing else does).
+    DisplayObject* targetAt(Point p);
+
+    bool pointerVisible() const { return pointerVisible_; }
+    void showPointer() { pointerVisible_ = true; }
+    void hidePointer() { pointerVisible_ = false; }
+    // Keeps obj's origin on the pointer until stopFollow (or until obj is gone).
+    void startFollow(const DisplayPtr& obj);
+    void stopFollow() { follow_.reset(); }
+    DisplayObject* following() const { return follow_.lock().get(); }
+
+    void noteTickListener() {}
+
+private:
+    void dispatchBubbling(EventType type, DisplayObject* target);
+    void updateOver(DisplayObject* target);
+    void updateFollow();
+
+    double width_, height_;
+    std::uint64_t ticks_ = 0;
+    const Clock* clock_ = nullptr;
+    Tweens tweens_;
+    Point pointer_;
+    bool pointerVisible_ = true;
+    DisplayRef follow_, over_, pressed_;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/display/Timeline.h"
+
+namespace engine {
+
+int Timeline::frameOfLabel(std::string_view label) const {
+    for (auto& [f, l] : labels)
+        if (l == label) return f;
+    return 0;
+}
+
+std::string Timeline::labelAt(int frame) const {
+    std::string out;
+    for (auto& [f, l] : labels) {
+        if (f > frame) break;
+        out = l;
+    }
+    return out;
+}
+
+Keyframe keyAt(const Placement& p, int frame) {
+    if (p.keys.empty()) return Keyframe{frame};
+    size_t i = 0;
+    while (i + 1 < p.keys.size() && p.keys[i + 1].frame <= frame) ++i;
+    const Keyframe& k = p.keys[i];
+    if (!k.tween || i + 1 >= p.keys.size() || frame <= k.frame) return k;
+    const Keyframe& n = p.keys[i + 1];
+    double t = ease(*k.tween, double(frame - k.frame) / double(n.frame - k.frame));
+    auto mix = [t](double a, double b) { return a + (b - a) * t; };
+    Keyframe out;
+    out.frame = frame;
+    out.x = mix(k.x, n.x);
+    out.y = mix(k.y, n.y);
+    out.scaleX = mix(k.scaleX, n.scaleX);
+    out.scaleY = mix(k.scaleY, n.scaleY);
+    out.rotation = mix(k.rotation, n.rotation);
+    out.alpha = mix(k.alpha, n.alpha);
+    return out;
+}
+
+}  // namespace engine

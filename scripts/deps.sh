@@ -1,0 +1,23 @@
+#!/bin/sh
+# Installs the Debian packages the build, the tests and the game need.
+# As root it runs apt-get itself; otherwise it prints the exact command and stops.
+set -e
+PKGS="build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev librsvg2-dev
+libfontconfig-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libvorbis-dev
+fonts-comic-neue fonts-dejavu-core xvfb xauth xdotool"
+missing=""
+for p in $PKGS; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+if [ "$(id -u)" = 0 ]; then
+  echo "Installing missing packages:$missing"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends $missing
+else
+  echo "Missing Debian packages:$missing"
+  echo "Run this once, then try again:"
+  echo "  sudo apt-get update && sudo apt-get install -y$missing"
+  exit 1
+fi

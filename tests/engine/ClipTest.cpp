@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include "Support.h"
+
+using namespace engine;
+
+namespace {
+struct ClipTest : ::testing::Test, EngineFixture {
+    std::vector<int> entered;  // frames whose scripts ran, in order
+    void traceEveryFrame(Clip& c) {
+        for (int f = 1; f <= c.totalFrames(); ++f) c.addFrameScript(f, [this, f](Clip&) { entered.push_back(f); });
+    }
+};
+}  // namespace
+
+TEST_F(ClipTest, JumpsClampLabelsAndIgnoreUnknownLabels) {
+    auto w = place("Walker");
+    struct Case { std::string how; int arg; std::string label; int frame; std::string current; };
+    const Case cases[] = {
+        {"frame", 0, "", 1, "start"},      {"frame", -5, "", 1, "start"},   {"frame", 11, "", 10, "end"},
+        {"frame", 6, "", 6, "middle"},      {"label", 0, "end", 9, "end"},   {"label", 0, "middle", 5, "middle"},
+        {"label", 0, "nope", 5, "middle"},  // unknown: stays where it was
+    };
+    for (auto& c : cases) {
+        if (c.how == "frame") w->gotoAndStop(c.arg);
+        else w->gotoAndStop(c.label);
+        EXPECT_EQ(w->currentFrame(), c.frame) << c.how << " " << c.arg << c.label;
+        EXPECT_EQ(w->currentLabel(), c.current) << c.how << " " << c.arg << c.label;
+        EXPECT_FALSE(w->isPlaying());
+    }
+    w->gotoAndPlay("nope");
+    EXPECT_FALSE(w->isPlaying()) << "an unknown label must not start the clip either";
+    EXPECT_EQ(w->totalFrames(), 10);
+}
+
+TEST_F(ClipTest, NewClipsPlayFromFrameOneAndLoop) {
+    auto w = place("Walker");
+    EXPECT_EQ(w->currentFrame(), 1);
+    EXPECT_TRUE(w->isPlaying());
+    traceEveryFrame(*w);
+    stage->tick(10);
+    EXPECT_EQ(w->currentFrame(), 1) << "ten ticks from frame 1 of ten frames wraps to frame 1";
+    EXPECT_EQ(entered, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 1}));
+}
+
+TEST_F(ClipTest, EnteringAFrameBuildsChildrenBeforeItsScriptsRun) {
+    auto w = place("Walker");
+    bool sawCaption = false;
+    w->addFrameScript("middle", [&](Clip& c) { sawCaption = c.childByName("caption") != nullptr; });
+    EXPECT_EQ(w->childByName("caption"), nullptr);
+    w->gotoAndStop(5);
+    EXPECT_TRUE(sawCaption);
+    auto* caption = w->child<TextField>("caption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "hello");
+    EXPECT_EQ(caption->y(), 40);
+}
+
+TEST_F(ClipTest, ScriptsRunOnJumpsAndOnPlay) {
+    auto w = place("Walker");
+    traceEveryFrame(*w);
+    w->gotoAndStop(4);
+    w->gotoAndStop(4);  // already there: nothing runs again
+    w->gotoAndPlay(8);
+    stage->tick();
+    EXPECT_EQ(entered, (std::vector<int>{4, 8, 9}));
+}
+
+TEST_F(ClipTest, AJumpInsideAScriptTakesEffectAtOnceWithoutSkippingOrRepeating) {
+    struct Case { bool play; std::vector<int> expected; int after; };
+    const Case cases[] = {
+        // frame 3's script sends the clip to 7: frames 4-6 never run, 7 runs once,
+        // and the tick that ran frame 3 does not also advance.
+        {false, {2, 3, 7}, 7},
+        {true, {2, 3, 7, 8}, 8},
+    };
+    for (auto& c : cases) {
+        entered.clear();
+        auto w = place("Walker");
+        traceEveryFrame(*w);
+        w->addFrameScript(3, [&c](Clip& clip) { c.play ? clip.gotoAndPlay(7) : clip.gotoAndStop(7); });
+        stage->tick(2);  // frames 2, 3 (-> 7)
+        EXPECT_EQ(w->currentFrame(), 7);
+        stage->tick();
+        EXPECT_EQ(entered, c.expected);
+        EXPECT_EQ(w->currentFrame(), c.after);
+    }
+}
+
+TEST_F(ClipTest, AScriptThatStopsOnTheFrameItWasJumpedToStaysThere) {
+    auto w = place("Walker");
+    w->addFrameScript(6, [](Clip& c) { c.stop(); });
+    w->gotoAndPlay(6);
+    stage->tick(5);
+    EXPECT_EQ(w->currentFrame(), 6);
+    EXPECT_FALSE(w->isPlaying());
+}
+
+TEST_F(ClipTest, RemainingScriptsOfAFrameAreSkippedAfterAJumpOrRemoval) {
+    auto w = place("Walker");
+    int second = 0;
+    lib.addFrameScript("Walker", 2, [](Clip& c) { c.gotoAndStop(9); });
+    w->addFrameScript(2, [&](Clip&) { ++second; });
+    stage->tick();
+    EXPECT_EQ(w->currentFrame(), 9);
+    EXPECT_EQ(second, 0);
+    lib.clearFrameScripts();
+
+    auto v = place("Walker");
+    v->addFrameScript(2, [this](Clip& c) { stage->removeChild(&c); });
+    v->addFrameScript(2, [&](Clip&) { ++second; });
+    stage->tick();
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(v->parent(), nullptr);
+}
+
+TEST_F(ClipTest, PlacedChildrenPersistInTheirSpanAndAreNewWhenItIsEnteredAgain) {
+    auto w = place("Walker");
+    w->gotoAndStop(1);
+    auto lamp = w->childByName("lamp")->as<Clip>();
+    std::weak_ptr<Clip> first = lamp;
+    lamp->gotoAndStop("off");
+    lamp->setAlpha(0.5);
+    lamp.reset();
+    for (int f = 2; f <= 6; ++f) {
+        w->gotoAndStop(f);
+        auto now = w->childByName("lamp")->as<Clip>();
+        EXPECT_EQ(now, first.lock()) << "frame " << f;
+        EXPECT_EQ(now->currentFrame(), 3) << "a child sent to a frame keeps it";
+        EXPECT_EQ(now->alpha(), 0.5);
+    }
+    w->gotoAndStop(7);
+    EXPECT_EQ(w->childByName("lamp"), nullptr);
+    EXPECT_TRUE(first.expired()) << "leaving the span releases the instance";
+    w->gotoAndStop(8);
+    auto fresh = w->child<Clip>("lamp");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->currentFrame(), 1);
+    EXPECT_TRUE(fresh->isPlaying());
+    EXPECT_EQ(fresh->alpha(), 1);
+}
+
+TEST_F(ClipTest, KeyframesTweenUntilCodeTakesOver) {
+    auto w = place("Walker");
+    w->gotoAndStop(3);
+    auto* lamp = w->childByName("lamp");
+    EXPECT_DOUBLE_EQ(lamp->x(), 50);
+    w->gotoAndStop(5);
+    EXPECT_DOUBLE_EQ(lamp->x(), 100);
+    lamp->setX(7);
+    w->gotoAndStop(2);
+    EXPECT_DOUBLE_EQ(lamp->x(), 7);
+}
+
+TEST_F(ClipTest, ChildrenKeepLayerOrderWhenCreatedLater) {
+    auto w = place("Walker");
+    auto extra = std::make_shared<Clip>();
+    extra->setName("extra");
+    w->addChild(extra);
+    w->gotoAndStop(5);  // caption (front layer) appears
+    std::vector<std::string> names;
+    for (auto& c : w->children()) names.push_back(c->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"floor", "lamp", "caption", "extra"}));
+    w->gotoAndStop(8);  // a new lamp goes back between floor and caption
+    names.clear();
+    for (auto& c : w->children()) names.push_back(c->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"floor", "lamp", "caption", "extra"}));
+}
+
+TEST_F(ClipTest, FrameOneScriptsOfANewClipRunWhenItIsAdded) {
+    int runs = 0;
+    DisplayObject* parentSeen = nullptr;
+    lib.addFrameScript("Blinker", 1, [&](Clip& c) { ++runs; parentSeen = c.parent(); });
+    auto b = lib.create("Blinker");
+    EXPECT_EQ(runs, 0);
+    stage->addChild(b);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(parentSeen, stage.get());
+    b->gotoAndStop(1);
+    EXPECT_EQ(runs, 1) << "going to the frame it is on does not run it again";
+    auto c = lib.create("Blinker");
+    c->gotoAndStop(1);
+    EXPECT_EQ(runs, 2) << "a jump before being added runs the pending frame-1 scripts once";
+    stage->addChild(c);
+    EXPECT_EQ(runs, 2);
+}
+
+TEST_F(ClipTest, RecursiveStopHaltsEveryDepth) {
+    auto d = place("Deeper");
+    auto* walker = dynamic_cast<Clip*>(d->childByPath("deep.walker"));
+    ASSERT_NE(walker, nullptr);
+    auto* lamp = dynamic_cast<Clip*>(walker->childByName("lamp"));
+    int scripts = 0;
+    walker->addFrameScript(2, [&](Clip&) { ++scripts; });
+    lamp->addFrameScript(2, [&](Clip&) { ++scripts; });
+    stopAll(d.get());
+    stage->tick(3);
+    EXPECT_EQ(scripts, 0);
+    EXPECT_EQ(walker->currentFrame(), 1);
+    EXPECT_EQ(lamp->currentFrame(), 1);
+    EXPECT_FALSE(d->isPlaying());
+}
+
+TEST_F(ClipTest, AClipStoppedOrRemovedDuringATickRunsNoMoreFrameCode) {
+    auto d = place("Deeper");
+    auto* walker = dynamic_cast<Clip*>(d->childByPath("deep.walker"));
+    int walkerRuns = 0;
+    walker->addFrameScript(2, [&](Clip&) { ++walkerRuns; });
+    // The outer clip's script (earlier in tree order) stops everything below it.
+    d->addFrameScript(2, [](Clip& c) { stopAll(&c); });
+    stage->tick();
+    EXPECT_EQ(walkerRuns, 0);
+    EXPECT_EQ(walker->currentFrame(), 1);
+
+    auto e = place("Deeper");
+    auto walker2 = dynamic_cast<Clip*>(e->childByPath("deep.walker"))->as<Clip>();
+    walker2->addFrameScript(2, [&](Clip&) { ++walkerRuns; });
+    e->addFrameScript(2, [](Clip& c) { c.removeAllChildren(); });
+    stage->tick();
+    EXPECT_EQ(walkerRuns, 0);
+    EXPECT_EQ(walker2->currentFrame(), 1);
+}
+
+TEST_F(ClipTest, TickRunsListenersThenPlayheadsThenTweens) {
+    ManualClock clock;
+    stage->setClock(&clock);
+    std::vector<std::string> order;
+    auto w = place("Walker");
+    w->addFrameScript(2, [&](Clip&) { order.push_back("script"); });
+    w->addListener(EventType::Tick, this, [&](Event&) { order.push_back("listener frame " + std::to_string(w->currentFrame())); });
+    stage->tweens().start(w, {.x = 10}, 0, Ease::Linear, [&] { order.push_back("tween"); });
+    stage->tick();
+    EXPECT_EQ(order, (std::vector<std::string>{"listener frame 1", "script", "tween"}));
+}
+
+TEST_F(ClipTest, AJumpByATickListenerIsNotAdvancedInTheSameTick) {
+    auto w = place("Walker");
+    w->addListener(EventType::Tick, this, [&](Event&) {
+        if (stage->tickCount() == 1) w->gotoAndPlay(5);
+    });
+    stage->tick();
+    EXPECT_EQ(w->currentFrame(), 5);
+    stage->tick();
+    EXPECT_EQ(w->currentFrame(), 6);
+}
