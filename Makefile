@@ -26,7 +26,7 @@ run: build
 	$(BUILD)/bin/limelight
 
 bench: build
-	$(BUILD)/bin/limelight-bench
+	@set -e; for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
