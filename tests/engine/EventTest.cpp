@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "Support.h"
+
+using namespace engine;
+
+namespace {
+// A 100x100 square of art inside a clip, so it can be hit.
+struct EventTest : ::testing::Test, EngineFixture {
+    std::vector<std::string> log;
+
+    std::shared_ptr<Clip> button(const std::string& name, double x, double y, Container* into) {
+        auto c = lib.create("Box");
+        c->setName(name);
+        c->setPosition(x, y);
+        into->addChild(c);
+        return c;
+    }
+    void listenAll(DisplayObject* o) {
+        for (auto t : {EventType::PointerDown, EventType::PointerUp, EventType::Click, EventType::PointerMove,
+                       EventType::PointerOut, EventType::RollOut})
+            o->addListener(t, this, [this, o, t](Event& e) {
+                static const char* names[] = {"down", "up", "click", "move", "out", "rollOut", "tick"};
+                auto* tg = e.targetObject();
+                log.push_back(o->name() + ":" + names[int(t)] + "@" + (tg ? tg->name() : "?"));
+            });
+    }
+};
+}  // namespace
+
+TEST_F(EventTest, PressGoesToTheInnermostTargetAndBubblesToTheRoot) {
+    stage->setName("stage");
+    auto panel = std::make_shared<Clip>();
+    panel->setName("panel");
+    stage->addChild(panel);
+    auto btn = button("btnNext", 10, 10, panel.get());  // box art is 40 x 20
+    listenAll(stage.get());
+    listenAll(panel.get());
+    listenAll(btn.get());
+    stage->pointerDown({20, 15});
+    EXPECT_EQ(log, (std::vector<std::string>{"btnNext:down@btnNext", "panel:down@btnNext", "stage:down@btnNext"}));
+    log.clear();
+    stage->pointerDown({300, 300});
+    EXPECT_EQ(log, (std::vector<std::string>{"btnNext:out@btnNext", "panel:out@btnNext", "stage:out@btnNext",
+                                             "btnNext:rollOut@btnNext", "panel:rollOut@panel",
+                                             "stage:down@stage"}));
+}
+
+TEST_F(EventTest, TargetRulesForInputFlags) {
+    auto panel = std::make_shared<Clip>();
+    panel->setName("panel");
+    stage->addChild(panel);
+    auto inner = button("inner", 0, 0, panel.get());
+    struct Case { bool panelChildren, panelSelf, innerSelf, innerVisible; std::string target; };
+    const Case cases[] = {
+        {true, true, true, true, "inner"},
+        {false, true, true, true, "panel"},   // the container takes presses for its children
+        {true, true, false, true, "panel"},   // a child that refuses presses passes them up
+        {false, false, true, true, ""},       // neither: the stage gets it
+        {true, true, true, false, ""},        // invisible objects are never hit
+    };
+    for (auto& c : cases) {
+        panel->setMouseChildren(c.panelChildren);
+        panel->setMouseEnabled(c.panelSelf);
+        inner->setMouseEnabled(c.innerSelf);
+        inner->setVisible(c.innerVisible);
+        EXPECT_EQ(stage->targetAt({5, 5})->name(), c.target)
+            << c.panelChildren << c.panelSelf << c.innerSelf << c.innerVisible;
+    }
+}
+
+TEST_F(EventTest, TheTopmostObjectWinsAndArtPassesPressesToItsOwner) {
+    auto under = button("under", 0, 0, stage.get());
+    auto over = button("over", 20, 0, stage.get());
+    EXPECT_EQ(stage->targetAt({25, 5})->name(), "over");
+    EXPECT_EQ(stage->targetAt({5, 5})->name(), "under");
+    stage->setChildIndex(over.get(), 0);
+    EXPECT_EQ(stage->targetAt({25, 5})->name(), "under");
+}
+
+TEST_F(EventTest, ClickNeedsPressAndReleaseOnTheSameObject) {
+    auto a = button("a", 0, 0, stage.get());
+    auto b = button("b", 100, 0, stage.get());
+    int clicks = 0;
+    stage->addListener(EventType::Click, this, [&](Event&) { ++clicks; });
+    stage->pointerDown({5, 5});
+    stage->pointerUp({105, 5});
+    EXPECT_EQ(clicks, 0);
+    stage->pointerDown({5, 5});
+    stage->pointerMove({105, 5});
+    stage->pointerMove({5, 5});
+    stage->pointerUp({5, 5});
+    EXPECT_EQ(clicks, 1);
+    stage->pointerUp({5, 5});  // a release without a press is no click
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventTest, ListenersRegisterOnceAndRemovalDuringDispatchIsSafe) {
+    auto a = button("a", 0, 0, stage.get());
+    int calls = 0;
+    EXPECT_TRUE(a->addListener(EventType::PointerDown, this, [&](Event&) { ++calls; }));
+    EXPECT_FALSE(a->addListener(EventType::PointerDown, this, [&](Event&) { calls += 100; }));
+    stage->pointerDown({5, 5});
+    EXPECT_EQ(calls, 1);
+
+    // A listener that removes a later listener, and one that destroys its own object.
+    int later = 0;
+    int key2 = 0;
+    Clip* rawA = a.get();
+    a->addListener(EventType::PointerUp, &calls, [&, rawA](Event&) { rawA->removeListener(EventType::PointerUp, &key2); });
+    a->addListener(EventType::PointerUp, &key2, [&](Event&) { ++later; });
+    std::weak_ptr<Clip> weakA = a;
+    stage->addListener(EventType::PointerUp, this, [&](Event&) { stage->removeAllChildren(); });
+    a.reset();
+    stage->pointerUp({5, 5});
+    EXPECT_EQ(later, 0);
+    EXPECT_TRUE(weakA.expired()) << "a weak reference empties once the tree lets go";
+    stage->pointerDown({5, 5});  // nothing there any more: no crash, the stage is the target
+}
+
+TEST_F(EventTest, WeakListenersDieWithTheirOwner) {
+    auto a = button("a", 0, 0, stage.get());
+    int calls = 0;
+    auto owner = std::make_shared<int>(0);
+    a->addListener(EventType::PointerDown, owner.get(), [&](Event&) { ++calls; }, owner);
+    stage->pointerDown({5, 5});
+    owner.reset();
+    stage->pointerDown({5, 5});
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(a->hasListeners(EventType::PointerDown));
+}
+
+TEST_F(EventTest, TickReachesOnlyObjectsOnTheStage) {
+    auto on = button("on", 0, 0, stage.get());
+    auto off = lib.create("Box");
+    int onTicks = 0, offTicks = 0;
+    on->addListener(EventType::Tick, this, [&](Event&) { ++onTicks; });
+    off->addListener(EventType::Tick, this, [&](Event&) { ++offTicks; });
+    stage->tick(3);
+    EXPECT_EQ(onTicks, 3);
+    EXPECT_EQ(offTicks, 0);
+}
+
+TEST_F(EventTest, FollowKeepsAnObjectOnThePointer) {
+    auto panel = std::make_shared<Clip>();
+    panel->setPosition(100, 50);
+    panel->setScale(2);
+    stage->addChild(panel);
+    auto cursor = button("cursor", 0, 0, panel.get());
+    stage->startFollow(cursor);
+    stage->pointerMove({300, 250});
+    EXPECT_EQ(cursor->localToGlobal({0, 0}), (Point{300, 250}));
+    stage->stopFollow();
+    stage->pointerMove({0, 0});
+    EXPECT_EQ(cursor->localToGlobal({0, 0}), (Point{300, 250}));
+    stage->hidePointer();
+    EXPECT_FALSE(stage->pointerVisible());
+}
+
+TEST_F(EventTest, GeometryConvertsPointsAndBoundsBetweenSpaces) {
+    auto panel = std::make_shared<Clip>();
+    panel->setPosition(100, 100);
+    panel->setRotation(90);
+    stage->addChild(panel);
+    auto b = button("b", 10, 0, panel.get());
+    EXPECT_EQ(b->localToGlobal({0, 0}), (Point{100, 110}));
+    EXPECT_EQ(b->globalToLocal({100, 110}), (Point{0, 0}));
+    Rect r = b->bounds(nullptr);  // 40 x 20 turned a quarter
+    EXPECT_DOUBLE_EQ(r.x, 80);
+    EXPECT_DOUBLE_EQ(r.y, 110);
+    EXPECT_DOUBLE_EQ(r.width, 20);
+    EXPECT_DOUBLE_EQ(r.height, 40);
+    EXPECT_EQ(b->bounds(panel.get()), (Rect{10, 0, 40, 20}));
+    EXPECT_TRUE(b->hitTestPoint({90, 120}, false));
+    EXPECT_FALSE(b->hitTestPoint({90, 160}, true));
+}
+
+TEST_F(EventTest, ContainerOperations) {
+    auto a = button("a", 0, 0, stage.get());
+    auto b = button("b", 0, 0, stage.get());
+    auto c = lib.create("Box");
+    c->setName("c");
+    stage->addChildAt(c, 1);
+    auto names = [&] {
+        std::string s;
+        for (auto& k : stage->children()) s += k->name();
+        return s;
+    };
+    EXPECT_EQ(names(), "acb");
+    stage->setChildIndex(a.get(), 99);
+    EXPECT_EQ(names(), "cba");
+    EXPECT_EQ(stage->indexOf(b.get()), 1);
+    EXPECT_EQ(stage->childByName("b"), b.get());
+    EXPECT_EQ(stage->childAt(7), nullptr);
+    EXPECT_EQ(stage->addChild(stage), nullptr) << "a container cannot hold itself";
+    a->addChild(b);  // moves b
+    EXPECT_EQ(names(), "ca");
+    EXPECT_EQ(stage->childByPath("a.b"), b.get());
+    EXPECT_EQ(stage->addChild(a->childPtrAt(0))->parent(), stage.get());
+    EXPECT_EQ(a->addChild(stage), nullptr) << "nor an ancestor";
+    EXPECT_EQ(stage->removeChild(c.get()), c);
+    EXPECT_EQ(stage->removeChild(c.get()), nullptr);
+    EXPECT_EQ(stage->numChildren(), 2);
+}

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Support.h"
+#include "engine/assets/ClassRegistry.h"
+
+using namespace engine;
+
+namespace {
+std::string problemsOf(SymbolLibrary& lib, const std::string& json) {
+    try {
+        lib.loadText(json, "bad.json");
+    } catch (const AssetError& e) {
+        return e.what();
+    }
+    return "";
+}
+}  // namespace
+
+TEST(LibraryTest, EveryLoaderErrorNamesFileSymbolAndProblem) {
+    struct Case { std::string json, expected; };
+    const Case cases[] = {
+        {R"({"symbols": {"A": {"frames": 2,)", "bad.json: malformed JSON"},
+        {R"({"nothing": 1})", "bad.json: expected an object with a \"symbols\" object"},
+        {R"({"symbols": {"A": {"layers": [{"placements": [{"symbol": "Ghost"}]}]}}})",
+         "bad.json: symbol 'A': unknown symbol 'Ghost'"},
+        {R"({"symbols": {"A": {"frames": 3, "labels": [{"name": "x", "frame": 4}]}}})",
+         "bad.json: symbol 'A': label 'x' is on frame 4, outside 1..3"},
+        {R"({"symbols": {"A": {"frames": 3, "labels": [{"name": "x", "frame": 1}, {"name": "x", "frame": 2}]}}})",
+         "bad.json: symbol 'A': duplicate label 'x'"},
+        {R"({"symbols": {"A": {"layers": [{"placements": [{"graphic": "../secret.svg#a"}]}]}}})",
+         "bad.json: symbol 'A': layer 1, placement 1: reference outside the asset folder: '../secret.svg'"},
+        {R"({"symbols": {"A": {"layers": [{"placements": [{"graphic": "/etc/passwd#a"}]}]}}})",
+         "reference outside the asset folder: '/etc/passwd'"},
+        {R"({"symbols": {"A": {"layers": [{"placements": [{"graphic": "art/shapes.svg#nope"}]}]}}})",
+         "bad.json: symbol 'A': layer 1, placement 1: missing SVG element 'nope' in 'art/shapes.svg'"},
+        {R"({"symbols": {"A": {"layers": [{"placements": [{"graphic": "art/none.svg#x"}]}]}}})",
+         "missing SVG file 'art/none.svg'"},
+        {R"({"symbols": {"A": {"frames": 2, "layers": [{"placements": [{"symbol": "Box", "frames": [1, 5]}]}]}}})",
+         "frames 1..5 outside 1..2"},
+        {R"({"symbols": {"A": {"frames": 4, "layers": [{"placements": [{"symbol": "Box", "frames": [1, 3]}, {"symbol": "Box", "frames": [3, 4]}]}]}}})",
+         "frames overlap another placement on the same layer"},
+        {R"({"symbols": {"A": {"layers": [{"placements": [{"symbol": "B"}]}]}, "B": {"layers": [{"placements": [{"symbol": "A"}]}]}}})",
+         "symbol 'A': contains itself"},
+        {R"({"symbols": {"A": {"layers": [{"placements": [{"symbol": "Box", "keys": [{"frame": 1, "tween": "wobble"}]}]}]}}})",
+         "unknown tween"},
+        {R"({"symbols": {"A": {"frame": 3}}})", "symbol 'A': definition: unknown field 'frame'"},
+        {R"({"symbols": {"Box": {}}})", "symbol 'Box': defined twice"},
+    };
+    for (auto& c : cases) {
+        SymbolLibrary lib(FIXTURES_DIR);
+        lib.loadFolder("symbols");
+        auto before = lib.symbols();
+        std::string got = problemsOf(lib, c.json);
+        EXPECT_NE(got.find(c.expected), std::string::npos) << "expected: " << c.expected << "\ngot: " << got;
+        EXPECT_EQ(lib.symbols(), before) << "a failed load changes nothing";
+    }
+}
+
+TEST(LibraryTest, AFolderWithErrorsListsThemAllAndLoadsNothing) {
+    auto dir = std::filesystem::temp_directory_path() / "limelight_lib_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "symbols");
+    std::ofstream(dir / "symbols" / "a.json") << R"({"symbols": {"Good": {}, "Bad": {"frames": 0}}})";
+    std::ofstream(dir / "symbols" / "b.json") << R"({"symbols": {"Good": {}}})";
+    std::ofstream(dir / "symbols" / "c.json") << "{";
+    // A link that points outside the folder is refused like "..".
+    std::filesystem::create_directory_symlink("/etc", dir / "outside");
+    SymbolLibrary lib(dir);
+    try {
+        lib.loadFolder("symbols");
+        FAIL() << "expected an AssetError";
+    } catch (const AssetError& e) {
+        std::string all = e.what();
+        EXPECT_NE(all.find("symbols/b.json: symbol 'Good': defined twice (also in symbols/a.json)"), std::string::npos) << all;
+        EXPECT_NE(all.find("symbols/c.json: malformed JSON"), std::string::npos) << all;
+    }
+    EXPECT_TRUE(lib.symbols().empty());
+    EXPECT_FALSE(lib.safePath("outside/passwd"));
+    EXPECT_TRUE(lib.safePath("symbols/a.json"));
+    std::string err;
+    EXPECT_EQ(lib.document("outside/x.svg", err), nullptr);
+    std::filesystem::remove_all(dir);
+}
+
+namespace {
+struct Linked : Clip {
+    bool sawChildren = false;
+    void constructed() override { sawChildren = childByName("light") != nullptr; }
+};
+}  // namespace
+
+TEST(LibraryTest, ClassLinkageAndCreationByName) {
+    ClassRegistry::add<Linked>("LinkedBlinker");
+    SymbolLibrary lib(FIXTURES_DIR);
+    lib.loadFolder("symbols");
+    lib.loadText(R"({"symbols": {"Special": {"frames": 4, "class": "LinkedBlinker",
+        "layers": [{"placements": [{"symbol": "Box", "name": "light"}]}]},
+        "Orphan": {"class": "NobodyWroteThis"}}})", "linked.json");
+    auto s = lib.createAs<Linked>("Special");
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->sawChildren) << "the class sees its frame-1 children once constructed";
+    EXPECT_EQ(s->totalFrames(), 4);
+    EXPECT_EQ(lib.create("NoSuchSymbol"), nullptr);
+    auto orphan = lib.create("Orphan");
+    ASSERT_NE(orphan, nullptr) << "an unregistered class still gives a working clip";
+    EXPECT_EQ(lib.unregisteredClasses(), (std::vector<std::string>{"symbol 'Orphan': class 'NobodyWroteThis' is not registered"}));
+    ClassRegistry::remove("LinkedBlinker");
+}
+
+TEST(LibraryTest, SymbolScriptsReachEveryInstance) {
+    SymbolLibrary lib(FIXTURES_DIR);
+    lib.loadFolder("symbols");
+    int runs = 0;
+    EXPECT_TRUE(lib.addFrameScript("Blinker", "off", [&](Clip&) { ++runs; }));
+    EXPECT_FALSE(lib.addFrameScript("Blinker", "nope", [&](Clip&) {}));
+    EXPECT_FALSE(lib.addFrameScript("Blinker", 9, [&](Clip&) {}));
+    EXPECT_FALSE(lib.addFrameScript("Ghost", 1, [&](Clip&) {}));
+    auto a = lib.create("Blinker"), b = lib.create("Blinker");
+    a->gotoAndStop("off");
+    b->gotoAndStop(3);
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(LibraryTest, ContractCheckReportsWhatTheAssetsLack) {
+    SymbolLibrary lib(FIXTURES_DIR);
+    lib.loadFolder("symbols");
+    std::vector<SymbolLibrary::Requirement> reqs = {
+        {"Walker", "lamp", "off", 3},  // child clip, its label and frame
+        {"Walker", "", "middle", 10},
+        {"Deeper", "deep.walker.caption"},
+        {"Ghost"},
+        {"Walker", "nobody"},
+        {"Walker", "", "dance"},
+        {"Walker", "", "", 11},
+        {"Deeper", "deep.walker.caption", "x"},
+        {"Deeper", "deep.nobody.caption"},
+    };
+    EXPECT_EQ(lib.checkContract(reqs), (std::vector<std::string>{
+        "symbol 'Ghost': missing",
+        "symbol 'Walker': no child 'nobody'",
+        "symbol 'Walker': no label 'dance'",
+        "symbol 'Walker': no frame 11 (has 10)",
+        "symbol 'Deeper' child 'deep.walker.caption': is not a clip",
+        "symbol 'Deeper': no child 'deep.nobody.caption'",
+    }));
+}
+
+TEST(LibraryTest, GraphicsKnowTheirArtBoundsAndOrigin) {
+    SymbolLibrary lib(FIXTURES_DIR);
+    lib.loadText(R"({"symbols": {"Dot": {"layers": [{"placements": [
+        {"graphic": "art/shapes.svg#dot", "name": "dot", "origin": [150, 50]}]}]}}})", "dot.json");
+    auto d = lib.create("Dot");
+    auto* g = d->child<Graphic>("dot");
+    ASSERT_NE(g, nullptr);
+    Rect r = g->localBounds();
+    EXPECT_NEAR(r.x, -25, 0.5);
+    EXPECT_NEAR(r.y, -25, 0.5);
+    EXPECT_NEAR(r.width, 50, 0.5);
+    EXPECT_FALSE(g->mouseEnabled());
+}
