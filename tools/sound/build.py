@@ -42,7 +42,7 @@ TARGET = {
 
 # Whole-track RMS of the music after its gain, dBFS.
 MUSIC_TARGET = -18.0
-PEAK_LIMIT = -1.5
+PEAK_LIMIT = -2.0
 
 EFFECT_QUALITY = "4"
 MUSIC_QUALITY = "3"

@@ -105,7 +105,10 @@ def parse(text):
     section = None
     current_part = None
     for raw in text.splitlines():
-        line = raw.split("#", 1)[0].rstrip()
+        # "#" opens a comment at the start of a line or after a space ("F#5" is a note).
+        line = re.split(r"(?:^|\s)#(?:\s|$)", raw, maxsplit=1)[0].rstrip()
+        if line.lstrip().startswith("#"):
+            continue
         if not line.strip():
             continue
         if not line.startswith((" ", "\t")):
@@ -425,9 +428,13 @@ def write_midi(song, path, passes=3):
 
 
 def render(song_path, work):
-    with open(song_path) as f:
-        song = parse(f.read())
     stem = os.path.splitext(os.path.basename(song_path))[0]
+    try:
+        with open(song_path) as f:
+            song = parse(f.read())
+        song_notes(song)
+    except SongError as e:
+        raise SongError(f"{stem}.song: {e}") from None
     mid = os.path.join(work, stem + ".mid")
     wav = os.path.join(work, stem + ".render.wav")
     loop_seconds = write_midi(song, mid)
@@ -437,6 +444,8 @@ def render(song_path, work):
     a, sr = s.read_wav(wav)
     if sr != s.SR:
         raise SongError("fluidsynth rendered at the wrong rate")
+    # Take the edge off cymbals and shakers before the loop is cut.
+    a = np.stack([s.lowpass(a[:, 0], 8500), s.lowpass(a[:, 1], 8500)], axis=1)
     return cut_loop(a, s.samples(loop_seconds))
 
 

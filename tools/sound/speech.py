@@ -27,7 +27,7 @@ WORDS = {
 
 # His four lines of praise, which also voice the story panels.
 LINES = {
-    "director_welcome": "Hello, Pippa! You are our star today. First, the makeup room!",
+    "director_welcome": "Welcome, Pippa! Let's get you ready in the makeup room!",
     "director_you_look_wonderful": "You look wonderful! Now show me your best poses!",
     "director_smile_for_cameras": "Fantastic poses! Now smile for the cameras!",
     "director_remember_the_pose": "Well done, Pippa! Now remember the pose I want!",
@@ -49,6 +49,6 @@ for _name, _text in LINES.items():
 @recipe("pippa_im_ready", "pippa")
 def pippa_im_ready(rng):
     # A woman's voice raised in pitch and vocal-tract size reads as a child.
-    x = v.espeak("Hi everyone! I'm ready!", voice="en-us+f2", speed=165, pitch=70, gap=1,
+    x = v.espeak("I'm ready!", voice="en-us+f2", speed=165, pitch=70, gap=1,
                  sox_effects=["pitch", "300", "highpass", "120", "lowpass", "7000", "reverb", "10", "50", "30"])
     return s.fade(x, 0.005, 0.05)
