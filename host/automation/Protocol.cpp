@@ -1,0 +1,397 @@
+#include "host/automation/Protocol.h"
+
+#include <charconv>
+#include <cmath>
+#include <deque>
+#include <ostream>
+#include <sstream>
+
+#include "engine/core/Inspector.h"
+#include "engine/display/Clip.h"
+#include "engine/display/Leaves.h"
+#include "engine/display/Stage.h"
+
+namespace automation {
+
+using engine::Inspector;
+
+namespace {
+
+std::vector<std::string> splitWords(const std::string& line) {
+    std::vector<std::string> w;
+    std::istringstream in(line);
+    for (std::string s; in >> s;) w.push_back(s);
+    return w;
+}
+
+std::optional<double> number(const std::string& s) {
+    double v = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc{} || r.ptr != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<long long> whole(const std::string& s) {
+    long long v = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc{} || r.ptr != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+std::string fmt(double v) { return Inspector::format(v); }
+
+// Names that belong to the game: they answer "none" until the game has started.
+bool isGameQuery(const std::string& q) {
+    for (const char* p : {"host.", "session.", "stage.", "volume."})
+        if (q.rfind(p, 0) == 0) return true;
+    return q == "state" || q == "screens" || q == "stage" || q == "music" || q == "sounds";
+}
+
+bool compareValues(const std::string& actual, const std::string& op, const std::string& expected) {
+    if (op == "~") return actual.find(expected == "\"\"" ? "" : expected) != std::string::npos;
+    auto a = number(actual), e = number(expected);
+    int c;
+    if (a && e) c = *a < *e ? -1 : *a > *e ? 1 : 0;
+    else c = actual.compare(expected) < 0 ? -1 : actual == expected ? 0 : 1;
+    if (op == "==") return c == 0;
+    if (op == "!=") return c != 0;
+    if (op == "<") return c < 0;
+    if (op == "<=") return c <= 0;
+    if (op == ">") return c > 0;
+    if (op == ">=") return c >= 0;
+    return false;
+}
+
+bool isOp(const std::string& s) {
+    for (const char* o : {"==", "!=", "<", "<=", ">", ">=", "~"})
+        if (s == o) return true;
+    return false;
+}
+
+std::string joinFrom(const std::vector<std::string>& w, size_t from, size_t to) {
+    std::string s;
+    for (size_t i = from; i < to && i < w.size(); ++i) s += (i > from ? " " : "") + w[i];
+    return s;
+}
+
+}  // namespace
+
+Runner::Runner(Driver& driver, std::ostream& out, std::ostream* record)
+    : driver_(driver), out_(out), record_(record) {}
+
+void Runner::startRecording() {
+    if (record_) *record_ << "seed " << driver_.seed() << "\n" << std::flush;
+}
+
+void Runner::recordInput(const std::string& line) {
+    if (!record_) return;
+    if (ticksSinceInput_ > 0) *record_ << "tick " << ticksSinceInput_ << "\n";
+    ticksSinceInput_ = 0;
+    *record_ << line << "\n" << std::flush;
+}
+
+void Runner::doTick() {
+    driver_.tick();
+    ++ticks_;
+    ++ticksSinceInput_;
+}
+
+void Runner::flushEvents() {
+    for (auto& e : Inspector::drainEvents()) out_ << "event " << e << "\n";
+    if (!exitSeen_ && driver_.exitRequested()) {
+        exitSeen_ = true;
+        out_ << "event exit\n";
+    }
+}
+
+bool Runner::execute(const std::string& rawLine) {
+    std::string line = rawLine;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    auto words = splitWords(line);
+    if (words.empty() || words[0][0] == '#') return true;
+    Reply r;
+    try {
+        r = run(words);
+    } catch (const std::exception& e) {
+        r = {false, std::string("internal: ") + e.what()};
+    }
+    flushEvents();
+    if (r.ok) out_ << "ok" << (r.text.empty() ? "" : " " + r.text) << "\n";
+    else out_ << "error " << r.text << "\n";
+    out_.flush();
+    if (!r.ok) failed_ = true;
+    if (quit_) return false;
+    return !(stopOnFailure_ && !r.ok);
+}
+
+engine::DisplayObject* Runner::find(const std::string& path, bool visibleOnly) {
+    engine::Stage* stage = driver_.stage();
+    if (!stage || path.empty()) return nullptr;
+    // Each name is looked for breadth first below the previous match: nearest the root
+    // first, and front to back (highest index first) among objects at the same depth.
+    engine::DisplayObject* from = stage;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t dot = path.find('.', start);
+        std::string name = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (name.empty()) return nullptr;
+        engine::DisplayObject* hit = nullptr;
+        std::deque<engine::DisplayObject*> queue{from};
+        while (!queue.empty() && !hit) {
+            auto* o = queue.front();
+            queue.pop_front();
+            auto* box = dynamic_cast<engine::Container*>(o);
+            if (!box) continue;
+            const auto& kids = box->children();
+            for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+                engine::DisplayObject* k = it->get();
+                if (visibleOnly && !k->visible()) continue;
+                if (k->name() == name) {
+                    hit = k;
+                    break;
+                }
+                queue.push_back(k);
+            }
+        }
+        if (!hit) return nullptr;
+        if (visibleOnly && !hit->visibleOnStage()) return nullptr;
+        from = hit;
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    return from == stage ? nullptr : from;
+}
+
+bool Runner::parseTarget(const std::vector<std::string>& w, size_t& at, engine::Point& p, std::string& error) {
+    if (at >= w.size()) {
+        error = "missing target";
+        return false;
+    }
+    auto x = number(w[at]);
+    if (x) {
+        auto y = at + 1 < w.size() ? number(w[at + 1]) : std::nullopt;
+        if (!y) {
+            error = "malformed point " + joinFrom(w, at, at + 2);
+            return false;
+        }
+        p = {*x, *y};
+        at += 2;
+        return true;
+    }
+    auto* o = find(w[at], true);
+    if (!o) {
+        error = "no visible element " + w[at];
+        return false;
+    }
+    engine::Rect b = o->bounds(nullptr);
+    p = b.centre();
+    if (b.empty()) p = o->localToGlobal({0, 0});
+    at += 1;
+    return true;
+}
+
+Runner::Reply Runner::pointer(const std::string& cmd, const std::vector<std::string>& w) {
+    size_t at = 1;
+    engine::Point a, b;
+    std::string err;
+    if (!parseTarget(w, at, a, err)) return {false, err};
+    if (cmd == "drag" && !parseTarget(w, at, b, err)) return {false, err};
+    if (at != w.size()) return {false, "unexpected " + joinFrom(w, at, w.size())};
+    auto pt = [](engine::Point p) { return fmt(p.x) + " " + fmt(p.y); };
+    engine::Stage* stage = driver_.stage();
+    if (!stage) return {false, "no stage yet"};
+    std::string hit;
+    auto targetName = [&](engine::Point p) {
+        auto* t = stage->targetAt(p);
+        return Inspector::format(t ? t->name() : std::string{});
+    };
+    if (cmd == "move") {
+        recordInput("move " + pt(a));
+        driver_.move(a);
+        return {true, targetName(a)};
+    }
+    if (cmd == "release") {
+        hit = targetName(a);
+        recordInput("release " + pt(a));
+        driver_.release(a);
+        return {true, hit};
+    }
+    hit = targetName(a);
+    recordInput("press " + pt(a));
+    driver_.press(a);
+    if (cmd == "press") return {true, hit};
+    if (cmd == "drag") {
+        const int steps = 8;
+        for (int i = 1; i <= steps; ++i) {
+            doTick();
+            engine::Point m{a.x + (b.x - a.x) * i / steps, a.y + (b.y - a.y) * i / steps};
+            recordInput("move " + pt(m));
+            driver_.move(m);
+        }
+        a = b;
+    }
+    recordInput("release " + pt(a));
+    driver_.release(a);
+    return {true, hit};
+}
+
+std::optional<std::string> Runner::query(const std::string& q, std::string& error) {
+    if (q == "tick") return std::to_string(ticks_);
+    if (q == "seed") return std::to_string(driver_.seed());
+    engine::Stage* stage = driver_.stage();
+    if (q == "pointer") {
+        if (!stage) return std::string("visible 0 0");
+        auto p = stage->pointer();
+        return std::string(stage->pointerVisible() ? "visible " : "hidden ") + fmt(p.x) + " " + fmt(p.y);
+    }
+    auto sp = q.find(' ');
+    std::string head = q.substr(0, sp), arg = sp == std::string::npos ? "" : q.substr(sp + 1);
+    if (head == "clip" || head == "bounds" || head == "text" || head == "exists") {
+        if (arg.empty()) {
+            error = "missing path";
+            return std::nullopt;
+        }
+        if (head == "exists") return std::string(find(arg, false) ? "true" : "false");
+        std::string path = arg, part;
+        if (head == "clip") {
+            auto dot = arg.rfind('.');
+            if (dot != std::string::npos) {
+                std::string last = arg.substr(dot + 1);
+                for (const char* k : {"frame", "label", "total", "playing", "visible", "x", "y", "alpha"})
+                    if (last == k) {
+                        part = last;
+                        path = arg.substr(0, dot);
+                    }
+            }
+        }
+        auto* o = find(path, false);
+        if (!o) {
+            error = "no element " + path;
+            return std::nullopt;
+        }
+        if (head == "bounds") {
+            auto b = o->bounds(nullptr);
+            return fmt(b.x) + " " + fmt(b.y) + " " + fmt(b.width) + " " + fmt(b.height);
+        }
+        if (head == "text") {
+            auto* t = dynamic_cast<engine::TextField*>(o);
+            if (!t) {
+                error = path + " is not a text";
+                return std::nullopt;
+            }
+            return Inspector::format(t->text());
+        }
+        auto* c = dynamic_cast<engine::Clip*>(o);
+        std::string frame = c ? std::to_string(c->currentFrame()) : "1";
+        std::string label = Inspector::format(c ? c->currentLabel() : std::string{});
+        std::string total = c ? std::to_string(c->totalFrames()) : "1";
+        std::string playing = c && c->isPlaying() ? "1" : "0";
+        std::string visible = o->visibleOnStage() ? "1" : "0";
+        if (part == "frame") return frame;
+        if (part == "label") return label;
+        if (part == "total") return total;
+        if (part == "playing") return playing;
+        if (part == "visible") return visible;
+        if (part == "x") return fmt(o->x());
+        if (part == "y") return fmt(o->y());
+        if (part == "alpha") return fmt(o->alpha());
+        return "frame=" + frame + " label=" + label + " total=" + total + " playing=" + playing + " visible=" + visible +
+               " x=" + fmt(o->x()) + " y=" + fmt(o->y()) + " alpha=" + fmt(o->alpha());
+    }
+    if (auto v = Inspector::get(q)) return *v;
+    if (isGameQuery(q) && !Inspector::get("game.started")) return std::string("none");
+    error = "unknown query " + q;
+    return std::nullopt;
+}
+
+Runner::Reply Runner::compare(const std::vector<std::string>& w, bool until) {
+    // QUERY may contain spaces (clip PATH): the operator is the last one found.
+    size_t opAt = 0;
+    for (size_t i = 1; i < w.size(); ++i)
+        if (isOp(w[i])) opAt = i;
+    if (opAt < 2 || opAt + 1 >= w.size()) return {false, "usage: " + w[0] + " QUERY OP VALUE"};
+    std::string q = joinFrom(w, 1, opAt), op = w[opAt];
+    size_t end = w.size();
+    long long within = 3000;
+    if (until && w.size() >= opAt + 4 && w[w.size() - 2] == "within") {
+        auto n = whole(w.back());
+        if (!n || *n < 0) return {false, "malformed number " + w.back()};
+        within = *n;
+        end = w.size() - 2;
+    }
+    std::string expected = joinFrom(w, opAt + 1, end);
+    std::string err;
+    for (long long k = 0;; ++k) {
+        auto actual = query(q, err);
+        if (!actual) return {false, err};
+        if (compareValues(*actual, op, expected)) return {true, until ? "ticks=" + std::to_string(k) : ""};
+        if (!until || k >= within) return {false, "expected " + q + " " + op + " " + expected + ", got " + *actual};
+        doTick();
+    }
+}
+
+Runner::Reply Runner::run(const std::vector<std::string>& w) {
+    const std::string& cmd = w[0];
+    if (cmd == "tick") {
+        long long n = 1;
+        if (w.size() > 2) return {false, "usage: tick [N]"};
+        if (w.size() == 2) {
+            auto v = whole(w[1]);
+            if (!v || *v < 0) return {false, "malformed number " + w[1]};
+            n = *v;
+        }
+        for (long long i = 0; i < n; ++i) doTick();
+        return {};
+    }
+    if (cmd == "tap" || cmd == "press" || cmd == "release" || cmd == "move" || cmd == "drag") return pointer(cmd, w);
+    if (cmd == "key") {
+        if (w.size() != 2 || w[1] != "back") return {false, "usage: key back"};
+        recordInput("key back");
+        driver_.backKey();
+        return {};
+    }
+    if (cmd == "deactivate" || cmd == "activate") {
+        if (w.size() != 1) return {false, "usage: " + cmd};
+        recordInput(cmd);
+        cmd == "activate" ? driver_.activate() : driver_.deactivate();
+        return {};
+    }
+    if (cmd == "get") {
+        if (w.size() < 2) return {false, "usage: get QUERY"};
+        std::string err;
+        auto v = query(joinFrom(w, 1, w.size()), err);
+        if (!v) return {false, err};
+        return {true, *v};
+    }
+    if (cmd == "set") {
+        if (w.size() < 3 || w[1].rfind("session.", 0) != 0) return {false, "usage: set session.FIELD VALUE"};
+        std::string value = joinFrom(w, 2, w.size());
+        if (value == "\"\"") value.clear();
+        if (!Inspector::get(w[1])) return {false, "unknown field " + w[1]};
+        if (!Inspector::set(w[1], value)) return {false, "cannot set " + w[1] + " to " + value};
+        recordInput("set " + w[1] + " " + (value.empty() ? "\"\"" : value));
+        return {};
+    }
+    if (cmd == "seed") {
+        auto v = w.size() == 2 ? whole(w[1]) : std::nullopt;
+        if (!v || *v < 0) return {false, "usage: seed N"};
+        driver_.reseed(static_cast<std::uint64_t>(*v));
+        recordInput("seed " + w[1]);
+        return {};
+    }
+    if (cmd == "expect") return compare(w, false);
+    if (cmd == "until") return compare(w, true);
+    if (cmd == "screenshot") {
+        if (w.size() != 2) return {false, "usage: screenshot FILE.png"};
+        std::string err;
+        if (!driver_.screenshot(w[1], err)) return {false, err};
+        return {};
+    }
+    if (cmd == "quit") {
+        quit_ = true;
+        return {};
+    }
+    return {false, "unknown command " + cmd};
+}
+
+}  // namespace automation

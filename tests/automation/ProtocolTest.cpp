@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/assets/SymbolLibrary.h"
+#include "engine/core/Inspector.h"
+#include "engine/display/Stage.h"
+#include "host/automation/Protocol.h"
+
+using namespace engine;
+
+namespace {
+// Drives a bare stage with the engine's fixture symbols.
+struct FakeDriver : automation::Driver {
+    std::shared_ptr<Stage> s = std::make_shared<Stage>();
+    std::vector<std::string> inputs;
+    std::uint64_t seedValue = 5;
+    bool exit = false;
+    Stage* stage() override { return s.get(); }
+    void tick() override { s->tick(); }
+    void press(Point p) override { inputs.push_back("press"); s->pointerDown(p); }
+    void release(Point p) override { inputs.push_back("release"); s->pointerUp(p); }
+    void move(Point p) override { inputs.push_back("move"); s->pointerMove(p); }
+    void backKey() override { inputs.push_back("back"); }
+    void activate() override { inputs.push_back("activate"); }
+    void deactivate() override { inputs.push_back("deactivate"); exit = true; }
+    bool screenshot(const std::string&, std::string& e) override { e = "no screen here"; return false; }
+    std::uint64_t seed() const override { return seedValue; }
+    void reseed(std::uint64_t v) override { seedValue = v; }
+    bool exitRequested() const override { return exit; }
+};
+
+struct ProtocolTest : ::testing::Test {
+    SymbolLibrary lib{FIXTURES_DIR};
+    FakeDriver driver;
+    std::ostringstream out, record;
+    automation::Runner runner{driver, out, &record};
+
+    ProtocolTest() {
+        Inspector::reset();
+        lib.loadFolder("symbols");
+        auto w = lib.create("Walker");
+        w->setName("walker");
+        w->setPosition(100, 100);
+        driver.s->addChild(w);
+        auto hidden = lib.create("Box");
+        hidden->setName("hiddenBox");
+        hidden->setVisible(false);
+        driver.s->addChild(hidden);
+    }
+    // Runs the lines and returns everything answered.
+    std::string run(std::initializer_list<const char*> lines) {
+        out.str("");
+        for (auto* l : lines) runner.execute(l);
+        return out.str();
+    }
+};
+}  // namespace
+
+TEST_F(ProtocolTest, RepliesToEveryKindOfCommand) {
+    struct Case { const char* line; const char* reply; };
+    const Case cases[] = {
+        {"# a comment", ""},
+        {"", ""},
+        {"get tick", "ok 0\n"},
+        {"tick 3", "ok\n"},
+        {"get tick", "ok 3\n"},
+        {"get clip walker", "ok frame=4 label=start total=10 playing=1 visible=1 x=100 y=100 alpha=1\n"},
+        {"get clip walker.lamp.label", "ok off\n"},
+        {"get clip walker.total", "ok 10\n"},
+        {"get exists walker.caption", "ok false\n"},
+        {"get exists hiddenBox", "ok true\n"},
+        {"get bounds walker.floor", "ok 100 100 40 20\n"},
+        {"tap walker.floor", "ok floor\n"},
+        {"tap hiddenBox", "error no visible element hiddenBox\n"},
+        {"tap 700 400", "ok \"\"\n"},
+        {"get pointer", "ok visible 700 400\n"},
+        {"expect clip walker.frame == 4", "ok\n"},
+        {"expect clip walker.frame > 9", "error expected clip walker.frame > 9, got 4\n"},
+        {"until clip walker.frame == 6", "ok ticks=2\n"},
+        {"until clip walker.label == end within 2", "error expected clip walker.label == end, got middle\n"},
+        {"expect clip walker.label ~ mid", "ok\n"},
+        {"get text walker.caption", "ok hello\n"},
+        {"get session.currentLevel", "ok none\n"},
+        {"get nonsense", "error unknown query nonsense\n"},
+        {"tick x", "error malformed number x\n"},
+        {"fly away", "error unknown command fly\n"},
+        {"tap 10", "error malformed point 10\n"},
+        {"screenshot a.png", "error no screen here\n"},
+        {"deactivate", "event exit\nok\n"},
+    };
+    for (auto& c : cases) EXPECT_EQ(run({c.line}), c.reply) << c.line;
+}
+
+TEST_F(ProtocolTest, GameFieldsAndEventsComeFromTheInspector) {
+    int level = 1;
+    Inspector::field("game.started", [] { return "true"; });
+    Inspector::field("session.currentLevel", [&] { return std::to_string(level); }, [&](const std::string& v) {
+        try { level = std::stoi(v); } catch (...) { return false; }
+        return true;
+    });
+    Inspector::provider("stage.", [](const std::string& rest) -> std::optional<std::string> {
+        if (rest == "poseCnt") return "2";
+        return std::nullopt;
+    });
+    Inspector::emit("music play MUSIC_WELCOME");
+    EXPECT_EQ(run({"set session.currentLevel 4"}), "event music play MUSIC_WELCOME\nok\n");
+    EXPECT_EQ(level, 4);
+    EXPECT_EQ(run({"get stage.poseCnt"}), "ok 2\n");
+    EXPECT_EQ(run({"set session.currentLevel four"}), "error cannot set session.currentLevel to four\n");
+    EXPECT_EQ(run({"set session.nothing 1"}), "error unknown field session.nothing\n");
+    EXPECT_EQ(run({"get session.nothing"}), "error unknown query session.nothing\n")
+        << "once the game runs, an unknown field is an error";
+}
+
+TEST_F(ProtocolTest, ScriptModeStopsAtTheFirstFailure) {
+    runner.setStopOnFailure(true);
+    EXPECT_TRUE(runner.execute("tick"));
+    EXPECT_FALSE(runner.execute("expect tick == 5"));
+    EXPECT_TRUE(runner.failed());
+    automation::Runner lenient(driver, out);
+    EXPECT_TRUE(lenient.execute("bogus"));
+    EXPECT_FALSE(lenient.execute("quit"));
+    EXPECT_TRUE(lenient.quitRequested());
+}
+
+TEST_F(ProtocolTest, RecordingHoldsEveryInputWithTheTicksBetween) {
+    runner.startRecording();
+    run({"tick 2", "tap walker.floor", "get tick", "until clip walker.frame == 7", "key back", "seed 9",
+         "drag 10 10 90 10", "activate"});
+    EXPECT_EQ(record.str(),
+              "seed 5\ntick 2\npress 120 110\nrelease 120 110\ntick 4\nkey back\nseed 9\npress 10 10\n"
+              "tick 1\nmove 20 10\ntick 1\nmove 30 10\ntick 1\nmove 40 10\ntick 1\nmove 50 10\ntick 1\n"
+              "move 60 10\ntick 1\nmove 70 10\ntick 1\nmove 80 10\ntick 1\nmove 90 10\nrelease 90 10\nactivate\n");
+    EXPECT_EQ(driver.seedValue, 9u);
+}
+
+TEST_F(ProtocolTest, NamePathsPreferShallowThenFrontmost) {
+    // Two objects named "floor": the walker's and a later, shallower one on top.
+    auto top = lib.create("Box");
+    top->setName("floor");
+    top->setPosition(500, 300);
+    driver.s->addChild(top);
+    EXPECT_EQ(run({"get bounds floor"}), "ok 500 300 40 20\n");
+    EXPECT_EQ(run({"get bounds walker.floor"}), "ok 100 100 40 20\n");
+    top->setVisible(false);
+    // The walker's lamp covers its floor on frame 1: the reply names what was hit.
+    EXPECT_EQ(run({"tap floor"}), "ok light\n");
+    EXPECT_EQ(driver.s->pointer(), (Point{120, 110})) << "pointer commands skip invisible matches";
+}
