@@ -70,7 +70,7 @@ def render_effect(args):
     if loop is not None:
         x = s.make_loop(x, loop, crossfade)
     else:
-        x = s.fade(x, 0.002, 0.01)
+        x = s.fade(x, 0.003, 0.01)
     x = s.level(x, TARGET[kind], gains()[name], PEAK_LIMIT)
     wav = os.path.join(work, name + ".wav")
     s.write_wav(wav, x)

@@ -376,7 +376,7 @@ def camera_shutter(rng):
 def camera_click(rng):
     snap = s.bandpass(rng.standard_normal(s.samples(0.025)), 1500, 4200) * s.exp_decay(0.025, 0.004, 0.0003)
     return s.mix(snap, 0.6 * knock(rng, 1300, 0.05, 250), (0.05, 0.5 * knock(rng, 1700, 0.05, 250)),
-                 (0.1, 0.15 * beep(rng)[: s.samples(0.12)]))
+                 (0.1, 0.12 * blip(1760, 1760, 0.12, 0.03, ((1, 1.0),))))
 
 
 @recipe("focus_lost", "foley")
@@ -395,12 +395,12 @@ def flick(rng, amp=1.0):
     seconds = 0.09
     x = s.bandpass(rng.standard_normal(s.samples(seconds)), 1200, 4500)
     env = s.env_points([(0, 0), (0.01, 1), (0.03, 0.4), (0.09, 0)], seconds)
-    return amp * s.mix(x * env, (0.03, 0.4 * knock(rng, 500, 0.05, 120, 0.0)))
+    return amp * s.lowpass(s.mix(x * env, (0.03, 0.4 * knock(rng, 500, 0.05, 120, 0.0))), 4500)
 
 
 @recipe("card_flip", "foley")
 def card_flip(rng):
-    return s.fade(s.mix(0.4 * whoosh(rng, 0.12, 800, 2500, 1500), (0.06, flick(rng))), 0.0, 0.02)
+    return s.fade(s.mix(0.4 * s.lowpass(whoosh(rng, 0.12, 800, 2500, 1500), 4500), (0.06, flick(rng))), 0.0, 0.02)
 
 
 @recipe("cards_flip_over", "foley")
