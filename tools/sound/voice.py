@@ -162,7 +162,7 @@ def espeak(text, voice="en-us", speed=150, pitch=50, gap=0, amplitude=100,
         if ssml:
             cmd.insert(1, "-m")
         subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        subprocess.run(["sox", raw, "-r", str(s.SR), "-c", "1", "-b", "16", out,
+        subprocess.run(["sox", "-R", raw, "-r", str(s.SR), "-c", "1", "-b", "16", out,
                         "gain", "-3"] + list(sox_effects),
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         x, sr = s.read_wav(out)
@@ -177,7 +177,7 @@ def sox_process(x, effects):
         b = os.path.join(tmp, "b.wav")
         peak = np.max(np.abs(x)) + 1e-12
         s.write_wav(a, x / peak * 0.5)
-        subprocess.run(["sox", a, "-b", "16", b] + list(effects) + ["rate", str(s.SR)],
+        subprocess.run(["sox", "-R", a, "-b", "16", b] + list(effects) + ["rate", str(s.SR)],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         y, _ = s.read_wav(b)
     if y.ndim > 1:
