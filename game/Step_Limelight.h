@@ -1,0 +1,71 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/Clip.h"
+
+// The base of every stage. A stage never listens to input or ticks itself: its level
+// container hands every event to these operations. All of them do nothing here.
+class Step_Limelight : public engine::Clip {
+public:
+    virtual void init() {}
+    virtual void onDown(engine::Event& e) {}
+    virtual void onClick(engine::Event& e) {}
+    virtual void onUp(engine::Event& e) {}
+    virtual void onMove(engine::Event& e) {}
+    virtual void onOut(engine::Event& e) {}
+    virtual void onRoll(engine::Event& e) {}
+    virtual void onEnter(engine::Event& e) {}
+    // Stops the stage's looping sounds and resets its main clips; first step of teardown.
+    virtual void removeLoopSounds() {}
+    // The stage's short effect names ("laugh", "click", ...); unknown names play nothing.
+    virtual void playEffects(const std::string& name) {}
+
+    // The stage that holds o (o itself or its nearest ancestor that is a stage), or null.
+    // Clips' frame scripts reach their stage this way.
+    static Step_Limelight* of(engine::DisplayObject* o);
+};
+
+// Which stage class the level container creates for a level. Each stage's code adds
+// itself once, at load time:
+//   LIMELIGHT_STAGE(1, Step1_Limelight)
+// The stage is created from the symbol of the same name when the library has one (so
+// it gets its authored timeline), otherwise as a bare instance of the class.
+class StageRegistry {
+public:
+    using Factory = std::function<std::shared_ptr<Step_Limelight>()>;
+    static void add(int level, const std::string& className, Factory f);
+    static void remove(int level);
+    static bool has(int level);
+    static std::string className(int level);  // "" when none
+    // A new stage for the level, frame 1 built; null for a level nobody registered.
+    static std::shared_ptr<Step_Limelight> create(int level);
+    static std::vector<int> levels();
+};
+
+namespace stage_registry_detail {
+template <class T> struct Registrar {
+    int level;
+    Registrar(int lv, const char* name);
+    ~Registrar();
+};
+}  // namespace stage_registry_detail
+
+#include "engine/assets/ClassRegistry.h"
+
+template <class T>
+stage_registry_detail::Registrar<T>::Registrar(int lv, const char* name) : level(lv) {
+    engine::ClassRegistry::add<T>(name);
+    StageRegistry::add(lv, name, [] { return std::static_pointer_cast<Step_Limelight>(std::make_shared<T>()); });
+}
+template <class T> stage_registry_detail::Registrar<T>::~Registrar() { StageRegistry::remove(level); }
+
+#define LIMELIGHT_STAGE_CAT2(a, b) a##b
+#define LIMELIGHT_STAGE_CAT(a, b) LIMELIGHT_STAGE_CAT2(a, b)
+#define LIMELIGHT_STAGE(level, Class)                                                       \
+    namespace {                                                                             \
+    const stage_registry_detail::Registrar<Class> LIMELIGHT_STAGE_CAT(stageRegistrar_, __LINE__){ \
+        level, #Class};                                                                     \
+    }
