@@ -545,7 +545,7 @@ def crowd_murmur_loop(rng):
     for k in range(12):
         pitch = rng.choice([110, 125, 140, 190, 210, 230, 260])
         spk = v.Speaker(pitch=float(pitch), formant_scale=1.0 + 0.17 * (pitch > 170) + rng.uniform(-0.03, 0.05),
-                        breath=0.12, tilt=3000)
+                        breath=0.12, tilt=3000, presence=0)
         x = babble_stream(rng, seconds, spk, rate=rng.uniform(3.5, 5.0))
         out += x / (s.momentary_rms(x, 1.0) + 1e-9) * rng.uniform(0.5, 1.0)
     bed = s.lowpass(rng.standard_normal(len(out)), 600) * 0.35 * np.sqrt(np.mean(out ** 2))
@@ -568,7 +568,7 @@ def group_shout(rng, script_fn, contour_fn, people, seconds):
     out = np.zeros(s.samples(seconds))
     for _ in range(people):
         pitch = float(rng.choice([120, 140, 200, 230, 290, 330]))
-        spk = v.Speaker(pitch=pitch, formant_scale=1.0 + (pitch - 120) / 210 * 0.3, breath=0.1, tilt=3800)
+        spk = v.Speaker(pitch=pitch, formant_scale=1.0 + (pitch - 120) / 210 * 0.3, breath=0.1, tilt=4500, presence=4)
         delay = rng.uniform(0, 0.12)
         x = v.utter(script_fn(rng), spk, contour_fn(pitch * rng.uniform(0.95, 1.06)), rng)
         x = x / (np.max(np.abs(x)) + 1e-9) * rng.uniform(0.6, 1.0)
@@ -601,7 +601,7 @@ def crowd_aww(rng):
 
 # --- Pippa ----------------------------------------------------------------------
 
-PIPPA = v.Speaker(pitch=340, formant_scale=1.34, breath=0.12, jitter=0.012, tilt=4200)
+PIPPA = v.Speaker(pitch=340, formant_scale=1.34, breath=0.12, jitter=0.012, tilt=6000, presence=8)
 
 
 def laugh_script(rng, syllables, vowel, f_start, f_fall=0.96, spacing=0.22, vowel_len=0.11):
@@ -640,7 +640,7 @@ def pippa_cry_loop(rng):
     for start in (0.1, 1.6, 3.1):
         script = [("w", 0.08, 0.7), ("a", 0.55, 1.0), ("ae", 0.25, 0.8), ("hh", 0.1, 0.3)]
         pts = [(0, 380), (0.12, 470), (0.5, 500), (0.75, 420), (0.95, 360)]
-        spk = v.Speaker(pitch=420, formant_scale=1.34, breath=0.15, vibrato=0.5, tilt=3500)
+        spk = v.Speaker(pitch=420, formant_scale=1.34, breath=0.15, vibrato=0.5, tilt=4000, presence=3)
         x = v.utter(script, spk, v.contour(pts), rng)
         off = s.samples(start)
         end = min(len(out), off + len(x))
@@ -656,7 +656,7 @@ def pippa_cry_loop(rng):
 @recipe("pippa_sob_loop", "pippa", loop=3.0)
 def pippa_sob_loop(rng):
     out = np.zeros(s.samples(3.2))
-    spk = v.Speaker(pitch=360, formant_scale=1.34, breath=0.2, tilt=3200)
+    spk = v.Speaker(pitch=360, formant_scale=1.34, breath=0.2, tilt=4000, presence=3)
     for start in (0.1, 1.6, 3.1):
         sc, pts = laugh_script(rng, 3, "uh", 400, 0.93, 0.17, 0.08)
         x = v.utter(sc, spk, v.contour(pts), rng)
@@ -700,10 +700,10 @@ def uh_oh(rng):
 # 4 the interviewers (a bright woman).
 
 FAN_SPEAKERS = {
-    1: v.Speaker(pitch=290, formant_scale=1.26, breath=0.10, tilt=4200),
-    2: v.Speaker(pitch=250, formant_scale=1.22, breath=0.08, tilt=3800),
-    3: v.Speaker(pitch=115, formant_scale=1.0, breath=0.07, tilt=3200),
-    4: v.Speaker(pitch=215, formant_scale=1.15, breath=0.09, tilt=3900),
+    1: v.Speaker(pitch=290, formant_scale=1.26, breath=0.10, tilt=6000, presence=8),
+    2: v.Speaker(pitch=250, formant_scale=1.22, breath=0.08, tilt=5500, presence=8),
+    3: v.Speaker(pitch=115, formant_scale=1.0, breath=0.07, tilt=5000, presence=7),
+    4: v.Speaker(pitch=215, formant_scale=1.15, breath=0.09, tilt=5800, presence=8),
 }
 
 # Babble in phones: each set has its own syllables and tune.

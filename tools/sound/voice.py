@@ -30,13 +30,14 @@ NASALS = {"m", "n"}
 
 
 class Speaker:
-    def __init__(self, pitch, formant_scale, breath=0.08, vibrato=0.0, jitter=0.01, tilt=4500):
+    def __init__(self, pitch, formant_scale, breath=0.08, vibrato=0.0, jitter=0.01, tilt=4500, presence=6.0):
         self.pitch = pitch            # typical f0 in Hz
         self.scale = formant_scale    # vocal tract size: 1 man, ~1.17 woman, ~1.35 child
         self.breath = breath          # aspiration mixed into voicing
         self.vibrato = vibrato        # vibrato depth in semitones
         self.jitter = jitter          # slow random pitch wander, fraction of f0
         self.tilt = tilt              # low-pass on the source: lower is softer
+        self.presence = presence      # boost of the upper formants in dB
 
 
 CHILD = Speaker(pitch=330, formant_scale=1.33, breath=0.10, tilt=4200)
@@ -135,6 +136,9 @@ def utter(script, speaker, f0_contour, rng, seconds=None):
     y = s.resonator(y, f3 * sc, 170)
     y = s.resonator(y, np.full(n, 3500 * sc), 250)
     y = s.highpass(y, 90)
+    # A little presence lifts the upper formants, which carry the brightness
+    # and clarity of a voice, without reaching the harsh top octave.
+    y = s.peak(y, 2600 * sc, 1.6, speaker.presence)
     y = s.lowpass(y, 7000, order=3)
     return y
 
