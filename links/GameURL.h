@@ -1,0 +1,12 @@
+#pragma once
+#include <map>
+#include <string>
+
+// The game link table: for each game key, that game's page on each portal ("GP",
+// "APPS", "AZS", and on the web portals "KSP", "LRM"). An empty address means the game
+// has no page there. Its rows come from the build configuration.
+class GameURL {
+public:
+    GameURL();
+    std::map<std::string, std::map<std::string, std::string>> gamesurls;
+};
