@@ -1,0 +1,125 @@
+#include "engine/audio/MixerAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <cmath>
+
+#include "engine/audio/RecordingInfo.h"
+
+namespace engine {
+
+namespace {
+std::atomic<bool> gMixerTaken{false};
+
+int toMixerVolume(double v) { return int(std::lround(cappedVolume(v) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+MixerAudioDevice::MixerAudioDevice()
+    : playbacks_(0, {}) {
+    bool expected = false;
+    if (!gMixerTaken.compare_exchange_strong(expected, true)) {
+        silentReason_ = "another audio device holds SDL_mixer";
+    } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        silentReason_ = std::string("SDL audio: ") + SDL_GetError();
+        gMixerTaken = false;
+    } else {
+        Mix_Init(MIX_INIT_OGG);
+        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+            silentReason_ = std::string("no audio device: ") + Mix_GetError();
+            Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            gMixerTaken = false;
+        } else {
+            open_ = true;
+        }
+    }
+    int channels = kChannels;
+    if (open_) {
+        Uint16 format = 0;
+        int outChannels = 0;
+        Mix_QuerySpec(&frequency_, &format, &outChannels);
+        frameBytes_ = outChannels * int(SDL_AUDIO_BITSIZE(format) / 8);
+        channels = Mix_AllocateChannels(kChannels);
+        Mix_Volume(-1, MIX_MAX_VOLUME);
+    }
+    auto clock = [this] { return now(); };
+    if (open_)
+        playbacks_ = Playbacks(channels, clock, [](int slot) { return Mix_Playing(slot) != 0; });
+    else
+        playbacks_ = Playbacks(channels, clock);
+}
+
+MixerAudioDevice::~MixerAudioDevice() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& r : recordings_) Mix_FreeChunk(r.chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    gMixerTaken = false;
+}
+
+double MixerAudioDevice::now() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - epoch_).count();
+}
+
+int MixerAudioDevice::load(const std::string& path, std::string& error) {
+    Recording r;
+    if (open_) {
+        r.chunk = Mix_LoadWAV(path.c_str());
+        if (!r.chunk) {
+            error = path + ": " + Mix_GetError();
+            return -1;
+        }
+        if (frequency_ > 0 && frameBytes_ > 0)
+            r.duration = double(r.chunk->alen / Uint32(frameBytes_)) / double(frequency_);
+    } else {
+        RecordingInfo info;
+        if (!readRecordingInfo(path, info, error)) return -1;
+        r.duration = info.duration;
+    }
+    recordings_.push_back(r);
+    return int(recordings_.size()) - 1;
+}
+
+double MixerAudioDevice::duration(int recording) const {
+    if (recording < 0 || recording >= int(recordings_.size())) return 0;
+    return recordings_[std::size_t(recording)].duration;
+}
+
+Channel MixerAudioDevice::play(int recording, int loops, double volume) {
+    if (recording < 0 || recording >= int(recordings_.size())) return {};
+    int slot = playbacks_.freeSlot();
+    if (slot < 0) return {};
+    if (loops < 0) loops = 0;  // SDL_mixer takes -1 as for ever; we never mean that
+    const Recording& r = recordings_[std::size_t(recording)];
+    if (open_) {
+        // Level first, so the first samples are not heard at the previous volume.
+        Mix_Volume(slot, toMixerVolume(volume));
+        if (Mix_PlayChannel(slot, r.chunk, loops) < 0) return {};
+    }
+    return playbacks_.begin(slot, recording, r.duration, loops, volume);
+}
+
+void MixerAudioDevice::stop(Channel c) {
+    if (!playbacks_.sounding(c)) return;
+    if (open_) Mix_HaltChannel(c.slot);
+    playbacks_.end(c);
+}
+
+void MixerAudioDevice::stopAll() {
+    for (Channel c : playbacks_.soundingChannels()) stop(c);
+}
+
+void MixerAudioDevice::setVolume(Channel c, double volume) {
+    if (playbacks_.setVolume(c, volume) && open_) Mix_Volume(c.slot, toMixerVolume(volume));
+}
+
+double MixerAudioDevice::volume(Channel c) const { return playbacks_.volume(c); }
+double MixerAudioDevice::position(Channel c) const { return playbacks_.position(c); }
+bool MixerAudioDevice::isPlaying(Channel c) const { return playbacks_.sounding(c); }
+int MixerAudioDevice::channelCount() const { return playbacks_.size(); }
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/Playbacks.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+// The window platform's audio device: SDL audio with SDL_mixer's channels.
+//
+// - 64 channels, more than the game ever has sounding at once.
+// - Volumes above full volume are capped at full volume (1) rather than amplified:
+//   amplifying would clip the recordings, which are mastered close to full scale.
+//   volume() reports the capped value, the volume as heard.
+// - SDL_mixer reports no play positions, so each playback's start is timed on the
+//   steady clock and folded by the recording's duration (from the decoded length).
+//   Whether a channel still sounds is SDL_mixer's word.
+// - Without a sound card (no audio device, or SDL audio refuses to start), the
+//   device still works, silently: recordings are checked and timed from their
+//   headers and channels come and go on the clock exactly as if they were heard, so
+//   the game behaves the same; hasSound() tells which case this is.
+// - SDL_mixer is one per process: a second device made while one is open is silent.
+class MixerAudioDevice : public AudioDevice {
+public:
+    static constexpr int kChannels = 64;
+
+    MixerAudioDevice();
+    ~MixerAudioDevice() override;
+    MixerAudioDevice(const MixerAudioDevice&) = delete;
+    MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
+
+    // True when a sound card was opened.
+    bool hasSound() const { return open_; }
+    // Why there is no sound ("" when there is).
+    const std::string& silentReason() const { return silentReason_; }
+
+    int load(const std::string& path, std::string& error) override;
+    double duration(int recording) const override;
+    Channel play(int recording, int loops, double volume) override;
+    void stop(Channel c) override;
+    void stopAll() override;
+    void setVolume(Channel c, double volume) override;
+    double volume(Channel c) const override;
+    double position(Channel c) const override;
+    bool isPlaying(Channel c) const override;
+    int channelCount() const override;
+
+private:
+    struct Recording {
+        Mix_Chunk* chunk = nullptr;  // null when silent
+        double duration = 0;
+    };
+    double now() const;
+
+    bool open_ = false;
+    std::string silentReason_;
+    int frequency_ = 0, frameBytes_ = 0;
+    std::chrono::steady_clock::time_point epoch_ = std::chrono::steady_clock::now();
+    std::vector<Recording> recordings_;
+    Playbacks playbacks_;
+};
+
+}  // namespace engine
