@@ -71,7 +71,11 @@ def render_effect(args):
         x = s.make_loop(x, loop, crossfade)
     else:
         x = s.fade(x, 0.003, 0.01)
-    x = s.level(x, TARGET[kind], gains()[name], PEAK_LIMIT)
+    gain = gains()[name]
+    # With its gain applied at full effects volume the sound still stays
+    # below -1 dBFS, so the controller may amplify rather than cap gains.
+    limit = min(PEAK_LIMIT, -1.0 - s.db(gain))
+    x = s.level(x, TARGET[kind], gain, limit)
     wav = os.path.join(work, name + ".wav")
     s.write_wav(wav, x)
     encode(wav, os.path.join(OUT, name + ".ogg"), EFFECT_QUALITY)
