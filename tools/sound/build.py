@@ -114,9 +114,9 @@ def fmt_gain(g):
 
 
 def write_doc_table():
-    rows = ["| Number | Constant | Recording | Gain | Loops |", "|---:|---|---|---:|:---:|"]
+    rows = ["| Number | Constant | Recording | Gain | Loops | Plays on |", "|---:|---|---|---:|:---:|---|"]
     for i, (c, stem, g) in enumerate(catalogue.MUSIC):
-        rows.append(f"| {i} | `{c}` | `{stem}.ogg` | {fmt_gain(g)} | yes |")
+        rows.append(f"| {i} | `{c}` | `{stem}.ogg` | {fmt_gain(g)} | yes | {catalogue.USE[c]} |")
     rows.append("")
     rows.append("| Number | Constant | Recording | Gain | Loops |")
     rows.append("|---:|---|---|---:|:---:|")
