@@ -33,16 +33,16 @@ def decode(path):
 
 
 def band_share(x, sr, above):
-    spec = np.abs(np.fft.rfft(x)) ** 2
+    spectrum = np.abs(np.fft.rfft(x)) ** 2
     f = np.fft.rfftfreq(len(x), 1.0 / sr)
-    total = np.sum(spec) + 1e-20
-    return float(np.sum(spec[f >= above]) / total)
+    total = np.sum(spectrum) + 1e-20
+    return float(np.sum(spectrum[f >= above]) / total)
 
 
 def centroid(x, sr):
-    spec = np.abs(np.fft.rfft(x))
+    spectrum = np.abs(np.fft.rfft(x))
     f = np.fft.rfftfreq(len(x), 1.0 / sr)
-    return float(np.sum(spec * f) / (np.sum(spec) + 1e-20))
+    return float(np.sum(spectrum * f) / (np.sum(spectrum) + 1e-20))
 
 
 def main():

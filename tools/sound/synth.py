@@ -142,10 +142,10 @@ def _shape(x, gain_of_freq):
     if n == 0:
         return x
     size = 1 << (int(n - 1).bit_length() + 1)
-    spec = np.fft.rfft(x, size)
+    spectrum = np.fft.rfft(x, size)
     f = np.fft.rfftfreq(size, 1.0 / SR)
-    spec *= gain_of_freq(f)
-    return np.fft.irfft(spec, size)[:n]
+    spectrum *= gain_of_freq(f)
+    return np.fft.irfft(spectrum, size)[:n]
 
 
 def lowpass(x, cutoff, order=2):
