@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/Links.h"
+
+TEST(Links, OnlyWebAddressesWithAHostAreOpened) {
+    struct Case {
+        std::string address;
+        bool open;
+    } cases[] = {
+        {"https://example.com", true},
+        {"http://example.com/", true},
+        {"HTTPS://Example.COM/apps?id=7&x=y#top", true},
+        {"HtTp://example.com", true},
+        {"https://example.com:8443/path", true},
+        {"https://user@example.com/", true},
+        {"https://[2001:db8::1]:443/", true},
+        {"https://xn--bcher-kva.example/", true},
+        {"https://b\xc3\xbc" "cher.example/", true},
+        {"https://example.com/a%20b", true},
+
+        {"", false},
+        {"example.com", false},
+        {"//example.com", false},
+        {"/local/path", false},
+        {"ftp://example.com", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"mailto:someone@example.com", false},
+        {"intent://scan/#Intent;scheme=zxing;end", false},
+        {"market://details?id=x", false},
+        {"httpx://example.com", false},
+        {"https:example.com", false},
+        {"https:/example.com", false},
+        {"http://", false},
+        {"https:///path", false},
+        {"https://?q=1", false},
+        {"https://user@/", false},
+        {"https://:80/", false},
+        {"https://[]/", false},
+        {"https://[::1/", false},
+        {"https://example.com:80x/", false},
+        {"https://exa mple.com", false},
+        {" https://example.com", false},
+        {"https://example.com/\n", false},
+        {"https://example.com/\tx", false},
+        {std::string("https://example.com/\0x", 22), false},
+        {"https://example.com/\x7f", false},
+        {"https://exa\\mple.com/", false},
+        {"https://exa<mple.com/", false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        std::string why;
+        EXPECT_EQ(engine::isOpenableAddress(c.address, why), c.open) << why;
+        EXPECT_EQ(engine::isOpenableAddress(c.address), c.open);
+        EXPECT_EQ(why.empty(), c.open) << "a refusal says why";
+    }
+}
