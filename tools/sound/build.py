@@ -71,11 +71,10 @@ def render_effect(args):
         x = s.make_loop(x, loop, crossfade)
     else:
         x = s.fade(x, 0.003, 0.01)
-    gain = gains()[name]
-    # With its gain applied at full effects volume the sound still stays
-    # below -1 dBFS, so the controller may amplify rather than cap gains.
-    limit = min(PEAK_LIMIT, -1.0 - s.db(gain))
-    x = s.level(x, TARGET[kind], gain, limit)
+    # The audio device caps a channel's volume at full, so at the effects level
+    # of 100 a gain above 1 sounds like a gain of 1: level against what is heard.
+    heard = min(1.0, gains()[name])
+    x = s.level(x, TARGET[kind], heard, PEAK_LIMIT)
     wav = os.path.join(work, name + ".wav")
     s.write_wav(wav, x)
     encode(wav, os.path.join(OUT, name + ".ogg"), EFFECT_QUALITY)
