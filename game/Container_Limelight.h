@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/display/DisplayObject.h"
 #include "game/Step_Limelight.h"
@@ -19,8 +20,9 @@ public:
     void removeListeners();
     void stopLoopSounds();
 
-    // The current stage, or none.
+    // The current stage, or none, and the class it was registered as.
     std::shared_ptr<Step_Limelight> step;
+    std::string stepClass;
 
     // Whether the listener of a kind is registered (for tests and tools).
     bool listening(engine::EventType type) const { return hasListener(type, this); }

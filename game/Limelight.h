@@ -138,13 +138,18 @@ public:
 
 private:
     void removeContainer();  // teardown, removal, forget
+    void dropSnapshot();
     template <class T> std::shared_ptr<T> makeScreen(const char* className);
     template <class T> void removeAndForget(std::shared_ptr<T>& screen);
     template <class T> bool shown(const std::shared_ptr<T>& screen) const;
     template <class T> void showAtBottom(const std::shared_ptr<T>& screen);
+    void installBackKey();
     void installAppListeners();
-    void removeAppListeners();
     void exposeToInspector();
+    void hideFromInspector();
 
     std::unique_ptr<URLHandler> urlHandler_;
+    // Held by the platform's event handlers weakly: they skip a controller that is gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    bool appListening_ = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
     virtual void removeLoopSounds() {}
     // The stage's short effect names ("laugh", "click", ...); unknown names play nothing.
     virtual void playEffects(const std::string& name) {}
+
+    // A field of the stage by name, formatted for tools (the inspector); none if unknown.
+    virtual std::optional<std::string> field(const std::string& name) const { return std::nullopt; }
 
     // The stage that holds o (o itself or its nearest ancestor that is a stage), or null.
     // Clips' frame scripts reach their stage this way.

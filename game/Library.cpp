@@ -1,0 +1,63 @@
+// Which symbol library the game builds its screens and stages from.
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include "engine/assets/SymbolLibrary.h"
+#include "engine/platform/Platform.h"
+#include "game/Limelight.h"
+#include "game/SymbolScripts.h"
+
+namespace {
+engine::SymbolLibrary* given = nullptr;
+std::unique_ptr<engine::SymbolLibrary> own;
+
+std::vector<symbol_scripts::Installer>& installers() {
+    static std::vector<symbol_scripts::Installer> list;
+    return list;
+}
+}  // namespace
+
+void symbol_scripts::add(Installer installer) {
+    installers().push_back(installer);
+    if (given) installer(*given);
+}
+
+void symbol_scripts::installAll(engine::SymbolLibrary& lib) {
+    for (auto& i : installers()) i(lib);
+}
+
+void Limelight::setLibrary(engine::SymbolLibrary* lib) {
+    if (lib == given) return;
+    given = lib;
+    if (lib) symbol_scripts::installAll(*lib);
+}
+
+engine::SymbolLibrary* Limelight::library() {
+    if (given) return given;
+    if (Limelight* game = current())
+        if (GameHost* h = game->host())
+            if (engine::SymbolLibrary* lib = h->library()) {
+                setLibrary(lib);
+                return lib;
+            }
+    // Running without a host: load the assets ourselves, once.
+    if (!own) {
+        engine::Platform* p = engine::platform();
+        if (!p) return nullptr;
+        own = std::make_unique<engine::SymbolLibrary>(p->assetRoot());
+        std::error_code ec;
+        if (std::filesystem::is_directory(std::filesystem::path(p->assetRoot()) / "symbols", ec)) {
+            try {
+                own->loadFolder("symbols");
+            } catch (const std::exception& e) {
+                // A broken asset folder is a build fault, not the player's: say it once
+                // and go on with what we have (screens come up empty).
+                std::cerr << "Limelight: cannot load symbols: " << e.what() << "\n";
+            }
+        }
+    }
+    setLibrary(own.get());
+    return own.get();
+}

@@ -1,0 +1,23 @@
+// The classes the host can create by name from this module.
+#include <cstring>
+
+#include "game/Limelight.h"
+
+namespace {
+struct ModuleClass {
+    const char* name;
+    engine::Clip* (*create)();
+};
+const ModuleClass moduleClasses[] = {
+    {"Limelight", []() -> engine::Clip* { return new Limelight(); }},
+};
+}  // namespace
+
+// The caller owns the object (it wraps it in a shared pointer). Null for a class this
+// module does not have.
+extern "C" __attribute__((visibility("default"))) engine::Clip* limelight_create(const char* className) {
+    if (!className) return nullptr;
+    for (const ModuleClass& c : moduleClasses)
+        if (std::strcmp(c.name, className) == 0) return c.create();
+    return nullptr;
+}

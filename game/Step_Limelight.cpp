@@ -1,0 +1,52 @@
+#include "game/Step_Limelight.h"
+
+#include <map>
+
+#include "engine/assets/SymbolLibrary.h"
+#include "game/Limelight.h"
+
+Step_Limelight* Step_Limelight::of(engine::DisplayObject* o) {
+    for (; o; o = o->parent())
+        if (auto* s = dynamic_cast<Step_Limelight*>(o)) return s;
+    return nullptr;
+}
+
+namespace {
+struct Entry {
+    std::string className;
+    StageRegistry::Factory factory;
+};
+std::map<int, Entry>& table() {
+    static std::map<int, Entry> t;
+    return t;
+}
+}  // namespace
+
+void StageRegistry::add(int level, const std::string& className, Factory f) {
+    table()[level] = Entry{className, std::move(f)};
+}
+
+void StageRegistry::remove(int level) { table().erase(level); }
+
+bool StageRegistry::has(int level) { return table().count(level) != 0; }
+
+std::string StageRegistry::className(int level) {
+    auto it = table().find(level);
+    return it == table().end() ? std::string{} : it->second.className;
+}
+
+std::vector<int> StageRegistry::levels() {
+    std::vector<int> out;
+    for (auto& [level, e] : table()) out.push_back(level);
+    return out;
+}
+
+std::shared_ptr<Step_Limelight> StageRegistry::create(int level) {
+    auto it = table().find(level);
+    if (it == table().end()) return nullptr;
+    const Entry& e = it->second;
+    if (engine::SymbolLibrary* lib = Limelight::library(); lib && lib->has(e.className))
+        if (auto s = lib->createAs<Step_Limelight>(e.className)) return s;
+    // No authored timeline (or one not linked to a stage class): the bare class.
+    return e.factory ? e.factory() : nullptr;
+}

@@ -1,0 +1,402 @@
+#include "game/TimedStep_Limelight.h"
+
+#include <cstdio>
+#include <deque>
+
+#include "audio/SoundController_Limelight.h"
+#include "engine/core/Inspector.h"
+#include "engine/core/Random.h"
+#include "game/Limelight.h"
+
+using SC = SoundController_Limelight;
+
+namespace {
+
+const StageValues& rowFor(int level) {
+    static const StageValues none{};
+    const StageValues* v = stageValues(level);
+    return v ? *v : none;
+}
+
+SC* sound() { return Limelight::soundController.get(); }
+void playSound(int id) {
+    if (SC* s = sound()) s->playSound(id);
+}
+void stopSound(int id) {
+    if (SC* s = sound()) s->stopSound(id);
+}
+void stopAllSoundEffects() {
+    if (SC* s = sound()) s->stopAllSoundEffects();
+}
+
+// Breadth first, so the element nearest the stage wins.
+engine::DisplayObject* findNamed(const engine::Container& root, std::string_view name) {
+    std::deque<const engine::Container*> queue{&root};
+    while (!queue.empty()) {
+        const engine::Container* c = queue.front();
+        queue.pop_front();
+        for (const auto& child : c->children()) {
+            if (child->name() == name) return child.get();
+            if (auto* sub = dynamic_cast<const engine::Container*>(child.get())) queue.push_back(sub);
+        }
+    }
+    return nullptr;
+}
+
+bool sameLive(const std::weak_ptr<engine::DisplayObject>& ref, const engine::DisplayObject* o) {
+    auto p = ref.lock();
+    return p && p.get() == o;
+}
+
+TimedStep_Limelight* timedStageOf(engine::Clip& c) { return dynamic_cast<TimedStep_Limelight*>(Step_Limelight::of(&c)); }
+
+void setText(engine::DisplayObject* o, const std::string& text) {
+    if (auto* t = dynamic_cast<engine::TextField*>(o)) t->setText(text);
+}
+
+void playOn(engine::DisplayObject* o) {
+    if (auto* c = dynamic_cast<engine::Clip*>(o)) c->play();
+}
+
+// The panel's star row: one star and sound at a time, stopping at Limelight::star.
+void wireStarRow(engine::Clip& row) {
+    auto finish = [](engine::Clip& c) {
+        c.stop();
+        Limelight::starFlag = true;
+    };
+    row.addFrameScript(1, [](engine::Clip& c) { c.stop(); });
+    row.addFrameScript(2, [](engine::Clip&) { playSound(SC::SOUND_STAR1); });
+    row.addFrameScript(6, [finish](engine::Clip& c) {
+        if (Limelight::star == 1) finish(c);
+    });
+    row.addFrameScript(7, [](engine::Clip&) { playSound(SC::SOUND_STAR2); });
+    row.addFrameScript(11, [finish](engine::Clip& c) {
+        if (Limelight::star == 2) finish(c);
+    });
+    row.addFrameScript(12, [](engine::Clip&) { playSound(SC::SOUND_STAR3); });
+    row.addFrameScript(16, finish);
+    if (row.currentFrame() == 1) row.stop();
+}
+
+void wirePanel(engine::Clip& panel) {
+    auto settle = [](engine::Clip& c) {
+        // Idle: its buttons take presses, the panel itself not.
+        c.stop();
+        c.setMouseEnabled(false);
+        c.setMouseChildren(true);
+    };
+    panel.addFrameScript(1, settle);
+    panel.addFrameScript(3, [](engine::Clip& c) {
+        c.stop();
+        if (TimedStep_Limelight* s = timedStageOf(c)) s->levelFlag = true;
+        // From now on presses on its area stay on the panel.
+        c.setMouseEnabled(true);
+    });
+    if (panel.currentFrame() == 1) settle(panel);
+}
+
+void wireScoreDisplay(engine::Clip& score) {
+    score.addFrameScript(1, [](engine::Clip& c) { c.stop(); });
+    score.addFrameScript(2, [](engine::Clip& c) {
+        if (Step_Limelight* s = Step_Limelight::of(&c)) s->playEffects("shake");
+    });
+    if (score.currentFrame() == 1) score.stop();
+}
+
+}  // namespace
+
+TimedStep_Limelight::TimedStep_Limelight(int level) : values_(rowFor(level)) { levelTime = values_.timeLimit; }
+
+engine::DisplayObject* TimedStep_Limelight::element(std::string_view name) const { return findNamed(*this, name); }
+
+engine::Clip* TimedStep_Limelight::clip(std::string_view name) const {
+    return dynamic_cast<engine::Clip*>(element(name));
+}
+
+engine::DisplayObject* TimedStep_Limelight::panelPart(std::string_view name) const {
+    auto* panel = dynamic_cast<engine::Container*>(element("levelUp"));
+    if (!panel) return nullptr;
+    auto* box = dynamic_cast<engine::Container*>(panel->childByName("scoreBox"));
+    return box ? box->childByName(name) : nullptr;
+}
+
+Limelight* TimedStep_Limelight::controller() const {
+    for (engine::Container* p = parent(); p; p = p->parent())
+        if (auto* g = dynamic_cast<Limelight*>(p)) return g;
+    return nullptr;
+}
+
+void TimedStep_Limelight::wireClips() {
+    // Instances may be made anew when a view of the stage is entered again; each new one
+    // gets the actions before it first advances (ticks reach stages before playheads).
+    if (engine::Clip* s = clip("scoreMc"); s && !sameLive(wiredScore_, s)) {
+        wireScoreDisplay(*s);
+        wiredScore_ = s->weak_from_this();
+    }
+    if (engine::Clip* p = clip("levelUp"); p && !sameLive(wiredPanel_, p)) {
+        wirePanel(*p);
+        wiredPanel_ = p->weak_from_this();
+    }
+    if (auto* r = dynamic_cast<engine::Clip*>(panelPart("mySmiley")); r && !sameLive(wiredStars_, r)) {
+        wireStarRow(*r);
+        wiredStars_ = r->weak_from_this();
+    }
+    if (engine::Clip* b = clip("gameBar"); b && !sameLive(wiredBar_, b)) {
+        // Its frame is its fill: it never plays by itself.
+        b->stop();
+        wiredBar_ = b->weak_from_this();
+    }
+}
+
+void TimedStep_Limelight::init() {
+    Limelight::isLevelUp = false;
+    wireClips();
+    getGameTime(levelTime);
+}
+
+// ---------------------------------------------------------------- tick
+
+void TimedStep_Limelight::onEnter(engine::Event& e) {
+    if (left_) return;
+    wireClips();
+    if (showsScore()) writeScore();
+    if (Limelight::Paused) return;
+    runCountUp();
+    runClock();
+    if (left_) return;
+    gameTick(e);
+}
+
+void TimedStep_Limelight::writeScore() {
+    auto* score = dynamic_cast<engine::Container*>(element("scoreMc"));
+    if (!score) return;
+    auto* mc = dynamic_cast<engine::Container*>(score->childByName("mc"));
+    if (mc) setText(mc->childByName("scoreText"), std::to_string(gameScore));
+}
+
+void TimedStep_Limelight::runClock() {
+    if (left_ || !clockRuns() || levelTime <= 0) return;
+    if (tempTime < 24) {
+        ++tempTime;
+        return;
+    }
+    tempTime = 0;
+    --levelTime;
+    getGameTime(levelTime);
+    if (levelTime <= 0) gameOver(0);
+}
+
+std::string TimedStep_Limelight::clockText(int seconds) {
+    if (seconds < 0) seconds = 0;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", seconds / 60, seconds % 60);
+    return buf;
+}
+
+void TimedStep_Limelight::getGameTime(int seconds) {
+    if (showsClock()) setText(element("txtTime"), clockText(seconds));
+}
+
+// ---------------------------------------------------------------- score, bar
+
+void TimedStep_Limelight::pulseScore() {
+    if (engine::Clip* s = clip("scoreMc")) s->play();
+}
+
+void TimedStep_Limelight::addScore(int delta) {
+    gameScore += delta;
+    if (gameScore < 0) gameScore = 0;
+    pulseScore();
+}
+
+void TimedStep_Limelight::setBarFrame(int frame) {
+    engine::Clip* b = clip("gameBar");
+    if (!b) return;
+    if (frame < 1) frame = 1;
+    if (frame > b->totalFrames()) frame = b->totalFrames();
+    b->gotoAndStop(frame);
+}
+
+int TimedStep_Limelight::barFrame() const {
+    engine::Clip* b = clip("gameBar");
+    return b ? b->currentFrame() : 0;
+}
+
+// ---------------------------------------------------------------- level end
+
+int TimedStep_Limelight::bonusFor(int secondsLeft, int rate, int score) {
+    int bonus = secondsLeft > 0 ? secondsLeft * rate : 0;
+    if (bonus >= score) bonus = score - 50;
+    return bonus < 0 ? 0 : bonus;
+}
+
+int TimedStep_Limelight::starsFor(StageValues::Stars rule, int secondsLeft, int score) {
+    if (rule == StageValues::Stars::ByScore) return score > 700 ? 3 : score > 300 ? 2 : 1;
+    return secondsLeft > 60 ? 3 : secondsLeft > 30 ? 2 : 1;
+}
+
+void TimedStep_Limelight::calculateStar() {
+    int n = starsFor(values_.stars, levelTime, gameScore);
+    Limelight::star = n;
+    if (values_.starField) *values_.starField = n;
+    stopAllSoundEffects();
+}
+
+void TimedStep_Limelight::showLevelUp() {
+    if (left_) return;
+    if (values_.panelStopsLaugh) {
+        stopSound(SC::SOUND_LAUGH);
+        stopSound(SC::SOUND_WHEEL);
+    }
+    bonusScore = bonusFor(levelTime, values_.bonusRate, gameScore);
+    incrCnt = gameScore / 10;
+    incrCnt1 = bonusScore / 10;
+    if (values_.totalField) *values_.totalField = gameScore + bonusScore;
+    if (values_.stars == StageValues::Stars::BySecondsLeft) calculateStar();
+    stopAllSoundEffects();
+    if (engine::Clip* panel = clip("levelUp")) panel->gotoAndPlay(2);
+    Limelight::isLevelUp = true;
+}
+
+std::string TimedStep_Limelight::panelLabel() const {
+    engine::Clip* panel = clip("levelUp");
+    return panel ? panel->currentLabel() : std::string{};
+}
+
+void TimedStep_Limelight::runCountUp() {
+    int& wait = waitCounter();
+    if (levelFlag) {
+        if (++wait >= values_.waitTicks) {
+            wait = 0;
+            levelFlag = false;
+            scoreFlag = true;
+            bonusFlag = true;
+        }
+    }
+    const bool counted = values_.countSound != StageValues::CountSound::Silent;
+    if (scoreFlag) {
+        if (!soundFlag) {
+            soundFlag = true;
+            if (counted) playEffects("score");
+        }
+        ++levelupCnt;
+        if (gameScore - tempScore >= incrCnt) {
+            tempScore += incrCnt + engine::Random::shared().choice(30);
+            if (tempScore > gameScore) tempScore = gameScore;
+        } else {
+            tempScore = gameScore;
+        }
+        setText(panelPart("levelScore"), std::to_string(tempScore));
+        if (tempScore == gameScore) {
+            scoreFlag = false;
+            soundFlag = false;
+            playOn(panelPart("cmpltMc"));
+        }
+    }
+    if (bonusFlag && !levelFlag && panelLabel() == "end") {
+        if (!soundFlag) soundFlag = true;
+        if (bonusScore - tempScore1 >= incrCnt1) {
+            tempScore1 += incrCnt1 + engine::Random::shared().choice(10);
+            if (tempScore1 > bonusScore) tempScore1 = bonusScore;
+        } else {
+            tempScore1 = bonusScore;
+        }
+        setText(panelPart("bonusScore"), std::to_string(tempScore1));
+        if (tempScore1 == bonusScore) {
+            bonusFlag = false;
+            playOn(panelPart("cmpltMc1"));
+            if (values_.countSound == StageValues::CountSound::UntilBonusDone) stopSound(SC::SOUND_SCORE);
+        }
+    }
+    if (!bonusFlag && !scoreFlag) {
+        canFlag = true;
+        if (counted) stopSound(SC::SOUND_SCORE);
+    }
+    if (canFlag && !starFlag) {
+        starFlag = true;
+        stopSound(SC::SOUND_SCORE);
+        playOn(panelPart("cmpltMc"));
+        if (auto* row = dynamic_cast<engine::Clip*>(panelPart("mySmiley"))) row->gotoAndPlay(2);
+        if (auto* pippa = dynamic_cast<engine::Container*>(panelPart("pippa")))
+            if (auto* inner = dynamic_cast<engine::Clip*>(pippa->childByName("innerPippa"))) inner->gotoAndPlay(2);
+    }
+}
+
+// ---------------------------------------------------------------- leaving
+
+void TimedStep_Limelight::gameOver(int n) {
+    if (left_) return;
+    Limelight* game = controller();
+    if (n == 0) {
+        stopAllSoundEffects();
+        if (values_.totalField) *values_.totalField = gameScore;
+        left_ = true;
+        if (game) game->endLevel(0);
+        return;
+    }
+    Limelight::starFlag = false;
+    stopAllSoundEffects();
+    left_ = true;
+    if (values_.nextLevel != 0) {
+        Limelight::currentLevel = values_.nextLevel;
+        if (game) game->createTutorial();
+    } else if (game) {
+        game->createYouWin();
+    }
+}
+
+void TimedStep_Limelight::onDown(engine::Event& e) {
+    if (left_ || !takingPresses_) return;
+    engine::DisplayObject* t = e.targetObject();
+    const std::string name = t ? t->name() : std::string{};
+    if (name == "btnNext" || name == "btnReplay" || name == "btnHome") {
+        pressPanelButton(name);
+        return;
+    }
+    pressed(e);
+}
+
+void TimedStep_Limelight::pressPanelButton(const std::string& name) {
+    if (!Limelight::starFlag || panelLabel() != "end") return;
+    Limelight* game = controller();
+    if (name == "btnNext") {
+        playSound(SC::SOUND_SELECTION);
+        gameOver(1);
+        return;
+    }
+    stopAllSoundEffects();
+    playSound(SC::SOUND_SELECTION);
+    takingPresses_ = false;
+    left_ = true;
+    Limelight::isLevelUp = false;
+    Limelight::starFlag = false;
+    if (name == "btnReplay") {
+        Limelight::replayFlag = true;
+        if (values_.replayReset) values_.replayReset();
+        if (game) game->startLevel();
+    } else if (game) {
+        game->createWelcome();
+    }
+}
+
+void TimedStep_Limelight::playEffects(const std::string& name) {
+    if (name == "score") playSound(SC::SOUND_SCORE);
+    else if (name == "shake") playSound(SC::SOUND_SHAKE);
+    else if (name == "stopLaugh") stopSound(SC::SOUND_LAUGH);
+}
+
+std::optional<std::string> TimedStep_Limelight::field(const std::string& name) const {
+    using engine::Inspector;
+    const std::pair<const char*, int> ints[] = {
+        {"levelTime", levelTime},   {"tempTime", tempTime},     {"gameScore", gameScore}, {"bonusScore", bonusScore},
+        {"tempScore", tempScore},   {"tempScore1", tempScore1}, {"incrCnt", incrCnt},     {"incrCnt1", incrCnt1},
+        {"levelupCnt", levelupCnt}, {"levelupCnt1", levelupCnt1}};
+    for (auto& [n, v] : ints)
+        if (name == n) return Inspector::format(v);
+    const std::pair<const char*, bool> flags[] = {{"levelFlag", levelFlag}, {"scoreFlag", scoreFlag},
+                                                  {"bonusFlag", bonusFlag}, {"canFlag", canFlag},
+                                                  {"starFlag", starFlag},   {"soundFlag", soundFlag}};
+    for (auto& [n, v] : flags)
+        if (name == n) return Inspector::format(v);
+    return std::nullopt;
+}
