@@ -1,0 +1,85 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/display/Leaves.h"
+
+typedef struct _cairo_font_face cairo_font_face_t;
+typedef struct _FcPattern FcPattern;
+
+namespace engine {
+
+// A rasterised piece of art or text: premultiplied ARGB32 pixels (as cairo keeps them),
+// rows of `width` pixels. Pixel (i, j) covers the square from (left + i, top + j) of the
+// scaled space it was rasterised in (the art's or text's own units times the scale).
+struct Raster {
+    int width = 0, height = 0;
+    double left = 0, top = 0;
+    std::vector<std::uint32_t> pixels;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    // Every pixel fully covered (backgrounds): they can be copied without blending.
+    bool opaque() const;
+    std::uint8_t alphaAt(int i, int j) const {
+        return (i < 0 || j < 0 || i >= width || j >= height) ? 0 : std::uint8_t(pixels[size_t(j) * width + i] >> 24);
+    }
+};
+
+// Turns art and text into pixels. Kept behind this interface so that another platform can
+// rasterise with its own SVG and text renderer.
+class Rasterizer {
+public:
+    virtual ~Rasterizer() = default;
+    // The art's element drawn with its document scaled by (sx, sy); negative factors
+    // mirror it. The raster's space is the document's (the origin is not applied).
+    virtual Raster art(const ArtRef& art, double sx, double sy) = 0;
+    // A text field's text laid out in its box (see CairoRasterizer) in the field's own
+    // space scaled by (sx, sy).
+    virtual Raster text(const std::string& text, const TextStyle& style, const Rect& box, double sx, double sy) = 0;
+};
+
+// librsvg for art; cairo with fontconfig faces for text.
+//
+// Text layout: lines break at '\n' and, when the box has a width, between words that
+// would run past it (a single longer word runs over). Each line is aligned inside the
+// box's width; the block of lines is centred vertically in the box; nothing is cut at
+// the box's edges. The face is the style's family, else Comic Neue, else DejaVu Sans,
+// bold unless the style says otherwise. Layout does not depend on the scale (metrics are
+// not hinted), so a text keeps its shape at every display size. Invalid UTF-8 is drawn
+// with replacement characters.
+class CairoRasterizer : public Rasterizer {
+public:
+    CairoRasterizer() = default;
+    ~CairoRasterizer() override;
+    CairoRasterizer(const CairoRasterizer&) = delete;
+    CairoRasterizer& operator=(const CairoRasterizer&) = delete;
+
+    Raster art(const ArtRef& art, double sx, double sy) override;
+    Raster text(const std::string& text, const TextStyle& style, const Rect& box, double sx, double sy) override;
+
+    // The file of the face a style resolves to (for tests and the preview tool).
+    std::string fontFile(const TextStyle& style);
+
+    // Largest raster side in pixels; larger requests are refused (empty raster).
+    static constexpr int maxSide = 8192;
+
+private:
+    struct Face {
+        FcPattern* pattern = nullptr;
+        cairo_font_face_t* face = nullptr;
+    };
+    Face& face(const TextStyle& style);
+    std::map<std::pair<std::string, bool>, Face> faces_;
+};
+
+// The process-wide rasteriser the renderers and the shape test use by default.
+Rasterizer& defaultRasterizer();
+
+// Replaces invalid UTF-8 sequences with U+FFFD.
+std::string validUtf8(const std::string& s);
+
+}  // namespace engine

@@ -1,0 +1,555 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/assets/SvgDocument.h"
+#include "engine/display/Leaves.h"
+#include "engine/display/Stage.h"
+#include "engine/render/ExactFit.h"
+
+namespace engine {
+
+namespace {
+
+// Raster scales are kept to a grid fine enough that a copy of the raster is exact.
+constexpr double kGrid = 4096;
+std::int64_t toGrid(double s) { return std::llround(s * kGrid); }
+double fromGrid(std::int64_t q) { return double(q) / kGrid; }
+
+// Errors below this (in target pixels) count as exact.
+constexpr double kTolerance = 0.5;
+// Frames a raster at a step scale, or a faded copy, stays unused before it goes.
+constexpr std::uint64_t kTransientFrames = 50;
+constexpr std::uint64_t kFadeFrames = 25;
+
+bool finite(const Matrix& m) {
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+           std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return !a.empty() && !b.empty() && a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+Matrix scaling(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
+
+// The step at or above |s| on a grid of eighths of an octave, with the sign of s.
+double stepScale(double s) {
+    double k = std::ceil(std::log2(std::fabs(s)) * 8 - 1e-9);
+    return std::copysign(std::exp2(k / 8), s);
+}
+
+// The tree holds objects through shared pointers; one outside any (a root on the stack)
+// has no weak reference and is never cached.
+std::weak_ptr<DisplayObject> weakOf(const DisplayObject& o) {
+    return std::const_pointer_cast<DisplayObject>(o.weak_from_this().lock());
+}
+
+bool sameObject(const std::weak_ptr<DisplayObject>& a, const std::weak_ptr<DisplayObject>& b) {
+    return !a.expired() && !a.owner_before(b) && !b.owner_before(a);
+}
+
+std::uint32_t unpremultiply(std::uint32_t p) {
+    std::uint32_t a = p >> 24;
+    if (a == 255 || a == 0) return a == 0 ? 0 : p;
+    auto ch = [&](int shift) {
+        std::uint32_t c = (p >> shift) & 0xFF;
+        return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a) << shift;
+    };
+    return (a << 24) | ch(16) | ch(8) | ch(0);
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl, Rasterizer& rasterizer) : sdl_(sdl), rasterizer_(rasterizer) {
+    SDL_RendererInfo info{};
+    if (sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0) {
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        int side = std::min(info.max_texture_width > 0 ? info.max_texture_width : maxSide_,
+                            info.max_texture_height > 0 ? info.max_texture_height : maxSide_);
+        maxSide_ = std::min(maxSide_, side);
+    }
+}
+
+Renderer::~Renderer() { clearCache(); }
+
+void Renderer::release(Texture& t) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    t.texture = nullptr;
+    for (auto& [a, f] : t.fades)
+        if (f.texture) SDL_DestroyTexture(f.texture);
+    t.fades.clear();
+    t.straight.clear();
+    t.straight.shrink_to_fit();
+    t.bytes = 0;
+}
+
+void Renderer::clearCache() {
+    for (auto& [k, e] : art_) release(e.tex);
+    for (auto& [k, e] : texts_) release(e.tex);
+    for (auto& [k, e] : pictures_) release(e.tex);
+    art_.clear();
+    texts_.clear();
+    pictures_.clear();
+    nodes_.clear();
+    stats_.textures = stats_.bytes = 0;
+}
+
+void Renderer::resetCounters() {
+    Stats fresh;
+    fresh.textures = stats_.textures;
+    fresh.bytes = stats_.bytes;
+    stats_ = fresh;
+}
+
+bool Renderer::upload(Texture& t, const engine::Raster& r, bool premultiplied) {
+    release(t);
+    t.width = r.width;
+    t.height = r.height;
+    t.left = r.left;
+    t.top = r.top;
+    t.opaque = false;
+    if (r.empty() || !sdl_) return true;  // nothing to show; remembered so it is not tried again
+    std::vector<std::uint32_t> px(r.pixels.size());
+    bool opaque = true;
+    for (size_t i = 0; i < px.size(); ++i) {
+        px[i] = premultiplied ? unpremultiply(r.pixels[i]) : r.pixels[i];
+        opaque = opaque && (px[i] >> 24) == 0xFF;
+    }
+    t.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.width, r.height);
+    if (!t.texture) {
+        SDL_Log("cannot make a %dx%d texture: %s", r.width, r.height, SDL_GetError());
+        return false;
+    }
+    SDL_UpdateTexture(t.texture, nullptr, px.data(), r.width * 4);
+    t.opaque = opaque;
+    t.bytes = px.size() * 4;
+    if (software_) {
+        t.straight = std::move(px);
+        t.bytes *= 2;
+    }
+    return true;
+}
+
+SDL_Texture* Renderer::faded(Texture& t, std::uint8_t a) {
+    Fade& f = t.fades[a];
+    f.lastUsed = frame_;
+    if (f.texture) return f.texture;
+    std::vector<std::uint32_t> px(t.straight.size());
+    for (size_t i = 0; i < px.size(); ++i) {
+        std::uint32_t p = t.straight[i];
+        std::uint32_t na = ((p >> 24) * a + 127) / 255;
+        px[i] = (na << 24) | (p & 0xFFFFFF);
+    }
+    f.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
+    if (!f.texture) return nullptr;
+    SDL_UpdateTexture(f.texture, nullptr, px.data(), t.width * 4);
+    t.bytes += px.size() * 4;
+    stats_.fadeBakes++;
+    return f.texture;
+}
+
+bool Renderer::rasterScale(const DisplayObject& o, const Matrix& m, const Rect& size, ScaleKey& exact, ScaleKey& step,
+                           bool& settled) {
+    const double W = std::fabs(size.width), H = std::fabs(size.height);
+    double rx, ry;
+    if (std::fabs(m.b) * W <= kTolerance && std::fabs(m.c) * H <= kTolerance) {
+        // Axis-aligned: the raster takes the scale with its signs, so a mirrored object is
+        // still a plain copy.
+        rx = m.a;
+        ry = m.d;
+    } else {
+        double sx = std::hypot(m.a, m.b);
+        if (sx <= 0) return false;
+        double det = m.a * m.d - m.b * m.c;
+        double shear = (m.a * m.c + m.b * m.d) / sx;
+        rx = sx;
+        // Without skew the raster carries the mirroring and the copy only rotates.
+        ry = std::fabs(shear) * H <= kTolerance ? det / sx : std::hypot(m.c, m.d);
+    }
+    if (!std::isfinite(rx) || !std::isfinite(ry)) return false;
+    // Keep rasters within what a texture may hold, and a zoomed-in object from filling
+    // memory; beyond that they are stretched.
+    if (std::fabs(rx) * W > maxSide_ - 4) rx = std::copysign((maxSide_ - 4) / W, rx);
+    if (std::fabs(ry) * H > maxSide_ - 4) ry = std::copysign((maxSide_ - 4) / H, ry);
+    const double pixelCap = std::max(4.0e6, 2 * clip_.width * clip_.height);
+    const double pixels = std::fabs(rx) * W * std::fabs(ry) * H;
+    if (pixels > pixelCap) {
+        double f = std::sqrt(pixelCap / pixels);
+        rx *= f;
+        ry *= f;
+    }
+    exact = {toGrid(rx), toGrid(ry)};
+    if (exact.first == 0 || exact.second == 0) return false;
+    step = {toGrid(stepScale(fromGrid(exact.first))), toGrid(stepScale(fromGrid(exact.second)))};
+
+    std::weak_ptr<DisplayObject> self = weakOf(o);
+    NodeScale& ns = nodes_[&o];
+    bool known = ns.frame + 1 == frame_ && sameObject(ns.object, self);
+    settled = !known || ns.scale == exact;
+    ns = {self, exact, frame_};
+    return true;
+}
+
+void Renderer::draw(const DisplayObject& root, const Matrix& view, const Rect& clip, bool ownTransform) {
+    ++frame_;
+    if (!sdl_) return;
+    SDL_Rect cr{int(std::floor(clip.x)), int(std::floor(clip.y)), 0, 0};
+    cr.w = int(std::ceil(clip.right())) - cr.x;
+    cr.h = int(std::ceil(clip.bottom())) - cr.y;
+    clip_ = {double(cr.x), double(cr.y), double(cr.w), double(cr.h)};
+    if (cr.w > 0 && cr.h > 0 && finite(view)) {
+        SDL_RenderSetClipRect(sdl_, &cr);
+        visit(root, view, 1.0, ownTransform);
+        SDL_RenderSetClipRect(sdl_, nullptr);
+    }
+    endFrame();
+}
+
+void Renderer::drawStage(const Stage& stage, int outputWidth, int outputHeight, std::uint32_t background) {
+    if (!sdl_) return;
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, (background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF, 0xFF);
+    SDL_RenderClear(sdl_);
+    ExactFit fit{stage.stageWidth(), stage.stageHeight(), double(outputWidth), double(outputHeight)};
+    if (!fit.valid()) return;
+    draw(stage, fit.view(), {0, 0, double(outputWidth), double(outputHeight)}, true);
+}
+
+void Renderer::visit(const DisplayObject& o, const Matrix& parent, double alpha, bool own) {
+    Matrix m = parent;
+    if (own) {
+        if (!o.visible()) return;
+        double a = o.alpha();
+        alpha *= std::isfinite(a) ? std::clamp(a, 0.0, 1.0) : 0.0;
+        m = parent * o.localMatrix();
+    }
+    if (alpha <= 0 || !finite(m)) return;
+    if (auto* c = dynamic_cast<const Container*>(&o)) {
+        for (const DisplayPtr& child : c->children())
+            if (child) visit(*child, m, alpha, true);
+        return;
+    }
+    if (auto* g = dynamic_cast<const Graphic*>(&o)) drawGraphic(*g, m, alpha);
+    else if (auto* t = dynamic_cast<const TextField*>(&o)) drawText(*t, m, alpha);
+    else if (auto* p = dynamic_cast<const Picture*>(&o)) drawPicture(*p, m, alpha);
+}
+
+void Renderer::drawGraphic(const Graphic& g, const Matrix& m, double alpha) {
+    const ArtRef& art = g.art();
+    if (!art.document || art.inkBounds.empty()) return;
+    if (!overlaps(m.applyToRect(g.localBounds()), clip_)) return;
+    ScaleKey exact, step;
+    bool settled;
+    if (!rasterScale(g, m, art.inkBounds, exact, step, settled)) return;
+
+    auto find = [&](ScaleKey k) -> Texture* {
+        auto it = art_.find({art.document.get(), art.id, k.first, k.second});
+        if (it == art_.end()) return nullptr;
+        if (it->second.document.lock() != art.document) {  // another document at the same address
+            release(it->second.tex);
+            art_.erase(it);
+            return nullptr;
+        }
+        return &it->second.tex;
+    };
+    auto make = [&](ScaleKey k, bool transient) -> Texture* {
+        ArtEntry& e = art_[{art.document.get(), art.id, k.first, k.second}];
+        e.document = art.document;
+        engine::Raster r = rasterizer_.art(art, fromGrid(k.first), fromGrid(k.second));
+        stats_.artRasters++;
+        upload(e.tex, r, true);
+        e.tex.scaleX = fromGrid(k.first);
+        e.tex.scaleY = fromGrid(k.second);
+        e.tex.transient = transient;
+        return &e.tex;
+    };
+    Texture* t = find(exact);
+    if (!t) t = settled ? make(exact, false) : find(step);
+    if (!t) t = make(step, true);
+    t->lastUsed = frame_;
+    Matrix a = m * Matrix::translation(-art.origin.x, -art.origin.y) * scaling(1 / t->scaleX, 1 / t->scaleY) *
+               Matrix::translation(t->left, t->top);
+    blit(*t, a, alpha);
+}
+
+void Renderer::drawText(const TextField& tf, const Matrix& m, double alpha) {
+    if (tf.text().empty()) return;
+    // The layout box stands for the text's extent; text may run over it, so no culling.
+    Rect size = tf.box();
+    size.width = std::max(size.width, tf.style().size);
+    size.height = std::max(size.height, tf.style().size);
+    ScaleKey exact, step;
+    bool settled;
+    if (!rasterScale(tf, m, size, exact, step, settled)) return;
+    std::weak_ptr<DisplayObject> self = weakOf(tf);
+    if (self.expired()) {
+        // Not owned by a tree, so its cache entry could not tell it from a later object at
+        // the same address: drawn without caching.
+        engine::Raster r = rasterizer_.text(tf.text(), tf.style(), tf.box(), fromGrid(exact.first), fromGrid(exact.second));
+        stats_.textRasters++;
+        Texture once;
+        upload(once, r, true);
+        once.scaleX = fromGrid(exact.first);
+        once.scaleY = fromGrid(exact.second);
+        blit(once, m * scaling(1 / once.scaleX, 1 / once.scaleY) * Matrix::translation(once.left, once.top), alpha);
+        release(once);
+        return;
+    }
+
+    auto find = [&](ScaleKey k) -> Texture* {
+        auto it = texts_.find({&tf, k.first, k.second});
+        if (it == texts_.end()) return nullptr;
+        if (!sameObject(it->second.object, self) || it->second.tex.version != tf.contentVersion()) {
+            release(it->second.tex);
+            texts_.erase(it);
+            return nullptr;
+        }
+        return &it->second.tex;
+    };
+    auto make = [&](ScaleKey k, bool transient) -> Texture* {
+        ObjectEntry& e = texts_[{&tf, k.first, k.second}];
+        e.object = self;
+        engine::Raster r = rasterizer_.text(tf.text(), tf.style(), tf.box(), fromGrid(k.first), fromGrid(k.second));
+        stats_.textRasters++;
+        upload(e.tex, r, true);
+        e.tex.scaleX = fromGrid(k.first);
+        e.tex.scaleY = fromGrid(k.second);
+        e.tex.version = tf.contentVersion();
+        e.tex.transient = transient;
+        return &e.tex;
+    };
+    Texture* t = find(exact);
+    if (!t) t = settled ? make(exact, false) : find(step);
+    if (!t) t = make(step, true);
+    t->lastUsed = frame_;
+    blit(*t, m * scaling(1 / t->scaleX, 1 / t->scaleY) * Matrix::translation(t->left, t->top), alpha);
+}
+
+void Renderer::drawPicture(const Picture& p, const Matrix& m, double alpha) {
+    if (p.width() <= 0 || p.height() <= 0) return;
+    if (!overlaps(m.applyToRect(p.localBounds()), clip_)) return;
+    std::weak_ptr<DisplayObject> self = weakOf(p);
+    engine::Raster r;
+    auto fill = [&] {
+        r.width = p.width();
+        r.height = p.height();
+        r.pixels = p.pixels();
+        stats_.pictureUploads++;
+    };
+    if (self.expired()) {
+        fill();
+        Texture once;
+        upload(once, r, true);
+        blit(once, m, alpha);
+        release(once);
+        return;
+    }
+    auto it = pictures_.find(&p);
+    if (it != pictures_.end() && (!sameObject(it->second.object, self) || it->second.tex.version != p.contentVersion())) {
+        release(it->second.tex);
+        pictures_.erase(it);
+        it = pictures_.end();
+    }
+    if (it == pictures_.end()) {
+        ObjectEntry& e = pictures_[&p];
+        e.object = self;
+        fill();
+        upload(e.tex, r, true);
+        e.tex.version = p.contentVersion();
+        it = pictures_.find(&p);
+    }
+    it->second.tex.lastUsed = frame_;
+    blit(it->second.tex, m, alpha);
+}
+
+void Renderer::blit(Texture& t, const Matrix& a, double alpha) {
+    if (!t.texture) return;
+    const int w = t.width, h = t.height;
+    const std::uint8_t a8 = std::uint8_t(std::clamp(std::lround(alpha * 255), 0L, 255L));
+    if (a8 == 0) return;
+    SDL_Texture* tex = t.texture;
+    if (a8 < 255 && software_ && !t.straight.empty()) {
+        tex = faded(t, a8);
+        if (!tex) return;
+    } else {
+        SDL_SetTextureAlphaMod(tex, a8);
+    }
+    const bool solid = t.opaque && a8 == 255;
+
+    if (std::fabs(a.b) * w <= kTolerance && std::fabs(a.c) * h <= kTolerance && a.a > 0 && a.d > 0) {
+        const double x0 = std::round(a.tx), y0 = std::round(a.ty);
+        const double x1 = std::round(a.tx + a.a * w), y1 = std::round(a.ty + a.d * h);
+        if (x1 <= x0 || y1 <= y0) return;
+        // Only the part inside the clip is handed to SDL, with the matching part of the
+        // texture, so that huge or far-off rectangles never reach its integer arithmetic.
+        const double cx0 = std::max(x0, clip_.x), cy0 = std::max(y0, clip_.y);
+        const double cx1 = std::min(x1, clip_.right()), cy1 = std::min(y1, clip_.bottom());
+        if (cx1 <= cx0 || cy1 <= cy0) return;
+        const bool plain = x1 - x0 == w && y1 - y0 == h;
+        SDL_Rect src, dst;
+        if (plain) {
+            src = {int(cx0 - x0), int(cy0 - y0), int(cx1 - cx0), int(cy1 - cy0)};
+            dst = {int(cx0), int(cy0), src.w, src.h};
+        } else {
+            const double fx = w / (x1 - x0), fy = h / (y1 - y0);
+            const double sx0 = std::floor((cx0 - x0) * fx), sy0 = std::floor((cy0 - y0) * fy);
+            const double sx1 = std::min(double(w), std::ceil((cx1 - x0) * fx));
+            const double sy1 = std::min(double(h), std::ceil((cy1 - y0) * fy));
+            src = {int(sx0), int(sy0), int(sx1 - sx0), int(sy1 - sy0)};
+            const double dx0 = std::round(x0 + sx0 / fx), dy0 = std::round(y0 + sy0 / fy);
+            dst = {int(dx0), int(dy0), int(std::round(x0 + sx1 / fx) - dx0), int(std::round(y0 + sy1 / fy) - dy0)};
+            if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+        }
+        SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, plain ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_RenderCopy(sdl_, tex, &src, &dst);
+        (plain ? stats_.copies : stats_.scaledCopies)++;
+        return;
+    }
+
+    double sx = std::hypot(a.a, a.b);
+    double det = a.a * a.d - a.b * a.c;
+    double sy = sx > 0 ? det / sx : 0;
+    double shear = sx > 0 ? (a.a * a.c + a.b * a.d) / sx : 0;
+    // SDL's software rotation makes a surface the size of the rotated rectangle, so a
+    // stretched huge one goes through clipped triangles instead.
+    const bool modest = sx * w <= 2.0 * maxSide_ && sy * h <= 2.0 * maxSide_ && std::fabs(a.tx) < (1 << 24) &&
+                        std::fabs(a.ty) < (1 << 24);
+    if (sx > 0 && sy > 0 && std::fabs(shear) * h <= kTolerance && modest) {
+        // Rotated about the raster's top-left corner, which lands on (tx, ty).
+        SDL_FRect dst{std::round(float(a.tx)), std::round(float(a.ty)), std::round(float(sx * w)),
+                      std::round(float(sy * h))};
+        if (dst.w <= 0 || dst.h <= 0) return;
+        SDL_FPoint centre{0, 0};
+        double angle = std::atan2(a.b, a.a) * 180 / std::numbers::pi;
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        // SDL's software rotation is six times slower when smoothed.
+        SDL_SetTextureScaleMode(tex, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_RenderCopyExF(sdl_, tex, nullptr, &dst, angle, &centre, SDL_FLIP_NONE);
+        stats_.rotatedCopies++;
+        return;
+    }
+
+    if (det == 0) return;
+    // The texture's rectangle, clipped to (just beyond) the clip, as a convex polygon; its
+    // texture coordinates come from the inverse transform.
+    std::vector<Point> poly = {a.apply({0, 0}), a.apply({double(w), 0}), a.apply({double(w), double(h)}),
+                               a.apply({0, double(h)})};
+    const double edges[4] = {clip_.x - 1, clip_.right() + 1, clip_.y - 1, clip_.bottom() + 1};
+    for (int e = 0; e < 4 && poly.size() >= 3; ++e) {
+        auto inside = [&](const Point& p) {
+            return e == 0 ? p.x >= edges[0] : e == 1 ? p.x <= edges[1] : e == 2 ? p.y >= edges[2] : p.y <= edges[3];
+        };
+        auto cross = [&](const Point& p, const Point& q) {
+            double f = (e < 2) ? (edges[e] - p.x) / (q.x - p.x) : (edges[e] - p.y) / (q.y - p.y);
+            return Point{p.x + (q.x - p.x) * f, p.y + (q.y - p.y) * f};
+        };
+        std::vector<Point> next;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const Point& p = poly[i];
+            const Point& q = poly[(i + 1) % poly.size()];
+            bool pin = inside(p), qin = inside(q);
+            if (pin) next.push_back(p);
+            if (pin != qin) next.push_back(cross(p, q));
+        }
+        poly = std::move(next);
+    }
+    if (poly.size() < 3) return;
+    const Matrix inv = a.inverted();
+    const Uint8 va = (software_ && !t.straight.empty()) ? 255 : a8;
+    std::vector<SDL_Vertex> v(poly.size());
+    for (size_t i = 0; i < poly.size(); ++i) {
+        Point uv = inv.apply(poly[i]);
+        v[i].position = {float(poly[i].x), float(poly[i].y)};
+        v[i].color = {255, 255, 255, va};
+        v[i].tex_coord = {float(std::clamp(uv.x / w, 0.0, 1.0)), float(std::clamp(uv.y / h, 0.0, 1.0))};
+    }
+    std::vector<int> idx;
+    for (size_t i = 1; i + 1 < poly.size(); ++i) idx.insert(idx.end(), {0, int(i), int(i + 1)});
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    SDL_RenderGeometry(sdl_, tex, v.data(), int(v.size()), idx.data(), int(idx.size()));
+    stats_.triangleDraws++;
+}
+
+void Renderer::endFrame() {
+    std::size_t bytes = 0, count = 0;
+    auto sweepFades = [&](Texture& t) {
+        for (auto it = t.fades.begin(); it != t.fades.end();) {
+            if (it->second.lastUsed + kFadeFrames < frame_) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                t.bytes -= std::size_t(t.width) * t.height * 4;
+                it = t.fades.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    for (auto it = art_.begin(); it != art_.end();) {
+        Texture& t = it->second.tex;
+        if (it->second.document.expired() || (t.transient && t.lastUsed + kTransientFrames < frame_)) {
+            release(t);
+            it = art_.erase(it);
+            continue;
+        }
+        sweepFades(t);
+        bytes += t.bytes;
+        ++count;
+        ++it;
+    }
+    auto sweepObjects = [&](auto& map) {
+        for (auto it = map.begin(); it != map.end();) {
+            Texture& t = it->second.tex;
+            auto obj = it->second.object.lock();
+            if (!obj || obj->contentVersion() != t.version || (t.transient && t.lastUsed + kTransientFrames < frame_)) {
+                release(t);
+                it = map.erase(it);
+                continue;
+            }
+            sweepFades(t);
+            bytes += t.bytes;
+            ++count;
+            ++it;
+        }
+    };
+    sweepObjects(texts_);
+    sweepObjects(pictures_);
+
+    if (bytes > budget_) {
+        // Least recently drawn first; what this frame drew stays.
+        std::vector<std::pair<std::uint64_t, Texture*>> order;
+        for (auto& [k, e] : art_) order.push_back({e.tex.lastUsed, &e.tex});
+        for (auto& [k, e] : texts_) order.push_back({e.tex.lastUsed, &e.tex});
+        for (auto& [k, e] : pictures_) order.push_back({e.tex.lastUsed, &e.tex});
+        std::sort(order.begin(), order.end(), [](auto& x, auto& y) { return x.first < y.first; });
+        for (auto& [used, t] : order) {
+            if (bytes <= budget_ || used >= frame_) break;
+            bytes -= t->bytes;
+            release(*t);
+            t->width = t->height = 0;
+            t->lastUsed = 0;
+        }
+        auto drop = [](auto& map) {
+            for (auto it = map.begin(); it != map.end();)
+                it = (it->second.tex.texture == nullptr && it->second.tex.lastUsed == 0) ? map.erase(it) : std::next(it);
+        };
+        drop(art_);
+        drop(texts_);
+        drop(pictures_);
+        count = art_.size() + texts_.size() + pictures_.size();
+    }
+    stats_.textures = count;
+    stats_.bytes = bytes;
+
+    if ((frame_ & 63) == 0)
+        for (auto it = nodes_.begin(); it != nodes_.end();)
+            it = (it->second.object.expired() || it->second.frame + 2 < frame_) ? nodes_.erase(it) : std::next(it);
+}
+
+}  // namespace engine

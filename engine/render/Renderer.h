@@ -1,0 +1,138 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/display/DisplayObject.h"
+#include "engine/render/Rasterizer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Graphic;
+class TextField;
+class Picture;
+class Stage;
+class SvgDocument;
+
+// Draws display trees with an SDL renderer (a window's, or a software one on a surface).
+//
+// - Art and text are rasterised at the scale they are shown at (the whole transform down
+//   to the target's pixels), uploaded once and kept: a texture per graphic and scale, per
+//   text field, per picture. A text is rasterised again only when its content version
+//   changes; art never while its scale stays. While an object's scale changes from draw
+//   to draw (a tween), it is drawn from rasters at steps of an eighth of an octave, so a
+//   zoom does not rasterise every frame; once the scale holds still it gets its own.
+// - Each draw takes the cheapest path that is exact (within half a pixel): a plain copy
+//   for a translation, a scaled copy for a translation and scale (mirroring is baked into
+//   the raster), a rotated copy where the transform has no skew, two textured triangles
+//   only for a general affine transform.
+// - Alpha multiplies down the tree; an invisible object hides its subtree. On SDL's
+//   software renderer, faded draws use textures with the alpha baked in (cached per
+//   alpha step), since its blitter is many times slower with an alpha modulation.
+// - Textures are straight-alpha (SDL's blend modes expect that); drawn over an all-zero
+//   target the result is premultiplied, the format pictures keep.
+class Renderer {
+public:
+    struct Stats {
+        // Counted since construction or resetCounters().
+        std::uint64_t artRasters = 0, textRasters = 0, pictureUploads = 0;
+        std::uint64_t copies = 0, scaledCopies = 0, rotatedCopies = 0, triangleDraws = 0;
+        std::uint64_t fadeBakes = 0;
+        // The cache now.
+        std::size_t textures = 0, bytes = 0;
+    };
+
+    // The SDL renderer must outlive this object.
+    explicit Renderer(SDL_Renderer* sdl, Rasterizer& rasterizer = defaultRasterizer());
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws `root` and its subtree into the current target. `view` maps the space the root
+    // is placed in (its parent's) to target pixels; nothing outside `clip` (pixels) is
+    // touched. With ownTransform false the root's own transform, alpha and visibility are
+    // left out: the subtree is drawn in the root's own space. Each call counts as a frame
+    // for the cache's bookkeeping.
+    void draw(const DisplayObject& root, const Matrix& view, const Rect& clip, bool ownTransform = true);
+    // Clears the whole output to `background` (0xRRGGBB) and draws the stage with its
+    // visible area (its stage size, from (0, 0)) stretched over the output.
+    void drawStage(const Stage& stage, int outputWidth, int outputHeight, std::uint32_t background);
+
+    // Drops every texture (they are made again on demand).
+    void clearCache();
+    // Texture memory kept for objects not drawn in the latest frame.
+    void setCacheBudget(std::size_t bytes) { budget_ = bytes; }
+    const Stats& stats() const { return stats_; }
+    void resetCounters();
+    bool software() const { return software_; }
+    SDL_Renderer* sdl() const { return sdl_; }
+
+private:
+    struct Fade {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        double left = 0, top = 0;  // raster space of pixel (0, 0)
+        double scaleX = 1, scaleY = 1;  // raster scale
+        bool opaque = false;
+        std::vector<std::uint32_t> straight;  // kept for baking fades (software renderer)
+        std::map<std::uint8_t, Fade> fades;
+        std::uint64_t lastUsed = 0, version = 0;
+        bool transient = false;  // a raster at a step scale, for objects being scaled
+        std::size_t bytes = 0;
+    };
+    using ScaleKey = std::pair<std::int64_t, std::int64_t>;
+    struct ArtEntry {
+        std::weak_ptr<const SvgDocument> document;
+        Texture tex;
+    };
+    struct ObjectEntry {
+        std::weak_ptr<DisplayObject> object;
+        Texture tex;
+    };
+    struct NodeScale {
+        std::weak_ptr<DisplayObject> object;
+        ScaleKey scale;
+        std::uint64_t frame = 0;
+    };
+    void visit(const DisplayObject& o, const Matrix& m, double alpha, bool own);
+    void drawGraphic(const Graphic& g, const Matrix& m, double alpha);
+    void drawText(const TextField& t, const Matrix& m, double alpha);
+    void drawPicture(const Picture& p, const Matrix& m, double alpha);
+    // The raster scale for an object drawn with transform m over the local extent
+    // `size`; `settled` tells whether the object kept that scale since its last draw.
+    bool rasterScale(const DisplayObject& o, const Matrix& m, const Rect& size, ScaleKey& exact, ScaleKey& step,
+                     bool& settled);
+    void blit(Texture& t, const Matrix& rasterToTarget, double alpha);
+    bool upload(Texture& t, const engine::Raster& r, bool premultiplied);
+    SDL_Texture* faded(Texture& t, std::uint8_t a);
+    void release(Texture& t);
+    void endFrame();
+
+    SDL_Renderer* sdl_;
+    Rasterizer& rasterizer_;
+    bool software_ = false;
+    int maxSide_ = CairoRasterizer::maxSide;
+    Rect clip_;
+    std::uint64_t frame_ = 0;
+    std::size_t budget_ = std::size_t(256) << 20;
+    Stats stats_;
+    std::map<std::tuple<const SvgDocument*, std::string, std::int64_t, std::int64_t>, ArtEntry> art_;
+    std::map<std::tuple<const DisplayObject*, std::int64_t, std::int64_t>, ObjectEntry> texts_;
+    std::map<const DisplayObject*, ObjectEntry> pictures_;
+    std::unordered_map<const DisplayObject*, NodeScale> nodes_;
+};
+
+}  // namespace engine

@@ -1,0 +1,503 @@
+#include <SDL.h>
+
+#include <cmath>
+
+#include "Pixels.h"
+#include "engine/render/ExactFit.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/ShapeTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct RenderTest : ::testing::Test, RenderFixture {
+    Renderer& renderer() { return offscreenCanvas().renderer(); }
+};
+
+// A stage point's pixel in a picture of the whole visible area.
+std::uint32_t atStage(const Shot& s, const Stage& stage, Point p) {
+    ExactFit fit{stage.stageWidth(), stage.stageHeight(), double(s.width), double(s.height)};
+    Point o = fit.toOutput(p);
+    return s.at(int(std::floor(o.x)), int(std::floor(o.y)));
+}
+
+}  // namespace
+
+TEST_F(RenderTest, ArtLandsAtItsPositionAtEveryOutputSize) {
+    place("Square", 100, 50);  // 20 x 20, red
+    for (auto [w, h] : {std::pair{800, 480}, {1600, 960}, {400, 240}, {1000, 300}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Shot s = draw(w, h);
+        EXPECT_TRUE(near(atStage(s, *stage, {101, 51}), kRed));
+        EXPECT_TRUE(near(atStage(s, *stage, {118.5, 68.5}), kRed));
+        EXPECT_TRUE(near(atStage(s, *stage, {98.5, 60}), kWhite));
+        EXPECT_TRUE(near(atStage(s, *stage, {121.5, 60}), kWhite));
+        EXPECT_TRUE(near(atStage(s, *stage, {110, 48.5}), kWhite));
+        EXPECT_TRUE(near(atStage(s, *stage, {110, 71.5}), kWhite));
+    }
+}
+
+// Every transform path must put ink exactly where the transform says: each output pixel
+// whose centre maps (through the inverse transform) clearly inside the art is coloured,
+// each clearly outside is background.
+TEST_F(RenderTest, CoverageFollowsTheFullTransform) {
+    struct Case {
+        const char* name;
+        double parentScaleX, parentScaleY, parentRotation;
+        double scaleX, scaleY, rotation;
+        int outW, outH;
+    };
+    const Case cases[] = {
+        {"translation", 1, 1, 0, 1, 1, 0, 800, 480},
+        {"rotation 30", 1, 1, 0, 1, 1, 30, 800, 480},
+        {"rotation 90", 1, 1, 0, 1, 1, 90, 800, 480},
+        {"rotation -135", 1, 1, 0, 1, 1, -135, 800, 480},
+        {"non-uniform scale", 1, 1, 0, 3, 0.5, 0, 800, 480},
+        {"mirrored", 1, 1, 0, -1.5, 1, 0, 800, 480},
+        {"mirrored and rotated", 1, 1, 0, -1, 2, 20, 800, 480},
+        {"skew from a scaled parent", 2, 0.7, 0, 1, 1, 40, 800, 480},
+        {"rotated parent, scaled child", 1, 1, 25, 2.5, 0.8, 0, 800, 480},
+        {"rotation in a stretched window", 1, 1, 0, 1, 1, 30, 1000, 300},
+        {"scale in a stretched window", 1, 1, 0, 1.7, 1.3, 0, 1280, 1024},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage->removeAllChildren();
+        auto parent = std::make_shared<Clip>();
+        parent->setPosition(400, 240);
+        parent->setScaleX(c.parentScaleX);
+        parent->setScaleY(c.parentScaleY);
+        parent->setRotation(c.parentRotation);
+        stage->addChild(parent);
+        auto bar = place("Bar", 0, 0, parent.get());  // 40 x 10, blue, pivot at its top-left
+        bar->setScaleX(c.scaleX);
+        bar->setScaleY(c.scaleY);
+        bar->setRotation(c.rotation);
+        Shot s = draw(c.outW, c.outH);
+
+        ExactFit fit{800, 480, double(c.outW), double(c.outH)};
+        Matrix toLocal = (fit.view() * bar->concatenatedMatrix()).inverted();
+        // How far (in local units) one and a half output pixels can reach.
+        Matrix lin = toLocal;
+        lin.tx = lin.ty = 0;
+        double reach = 1.5 * std::max(std::hypot(lin.a, lin.b), std::hypot(lin.c, lin.d));
+        int inside = 0, outside = 0, wrong = 0;
+        for (int y = 0; y < c.outH; y += 2)
+            for (int x = 0; x < c.outW; x += 2) {
+                Point l = toLocal.apply({x + 0.5, y + 0.5});
+                bool in = l.x > reach && l.x < 40 - reach && l.y > reach && l.y < 10 - reach;
+                bool out = l.x < -reach || l.x > 40 + reach || l.y < -reach || l.y > 10 + reach;
+                if (!in && !out) continue;
+                std::uint32_t want = in ? kBlue : kWhite;
+                (in ? inside : outside)++;
+                if (!near(s.at(x, y), want, 8)) wrong++;
+            }
+        EXPECT_GT(inside, 20);
+        EXPECT_EQ(wrong, 0) << "of " << inside << " inside and " << outside << " outside";
+        if (wrong) s.save(std::string("coverage-") + c.name);
+    }
+}
+
+TEST_F(RenderTest, EachDrawTakesTheCheapestExactPath) {
+    struct Case {
+        const char* name;
+        double parentScaleX, rotation, scaleX;
+        int outW, outH;
+        std::uint64_t Renderer::Stats::*path;
+    };
+    const Case cases[] = {
+        {"translation", 1, 0, 1, 800, 480, &Renderer::Stats::copies},
+        {"translation, doubled output", 1, 0, 1, 1600, 960, &Renderer::Stats::copies},
+        {"mirrored", 1, 0, -1, 800, 480, &Renderer::Stats::copies},
+        {"half turn", 1, 180, 1, 800, 480, &Renderer::Stats::copies},
+        {"rotation", 1, 30, 1, 800, 480, &Renderer::Stats::rotatedCopies},
+        {"quarter turn in a stretched window", 1, 90, 1, 1000, 300, &Renderer::Stats::rotatedCopies},
+        {"rotation in a stretched window", 1, 30, 1, 1000, 300, &Renderer::Stats::triangleDraws},
+        {"rotation under a scaled parent", 2, 30, 1, 800, 480, &Renderer::Stats::triangleDraws},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage->removeAllChildren();
+        auto parent = std::make_shared<Clip>();
+        parent->setScaleX(c.parentScaleX);
+        stage->addChild(parent);
+        auto bar = place("Bar", 100, 100, parent.get());
+        bar->setRotation(c.rotation);
+        bar->setScaleX(c.scaleX);
+        draw(c.outW, c.outH);  // rasters at this scale are made here
+        renderer().resetCounters();
+        draw(c.outW, c.outH);
+        const Renderer::Stats& st = renderer().stats();
+        EXPECT_EQ(st.*c.path, 1u);
+        EXPECT_EQ(st.copies + st.scaledCopies + st.rotatedCopies + st.triangleDraws, 1u);
+        EXPECT_EQ(st.artRasters, 0u);
+    }
+}
+
+TEST_F(RenderTest, AlphaMultipliesDownTheTreeAndVisibilityHides) {
+    auto outer = std::make_shared<Clip>();
+    auto inner = std::make_shared<Clip>();
+    stage->addChild(outer);
+    outer->addChild(inner);
+    outer->setAlpha(0.5);
+    inner->setAlpha(0.5);
+    auto flat = place("Square", 100, 100, inner.get());
+    auto turned = place("Square", 200, 100, inner.get());
+    turned->setRotation(30);
+    auto skewed = std::make_shared<Clip>();
+    skewed->setScaleX(2);
+    inner->addChild(skewed);
+    auto sheared = place("Square", 150, 200, skewed.get());
+    sheared->setRotation(30);
+    auto solid = place("Square", 400, 100);
+
+    // A quarter of red over white, on every drawing path.
+    const std::uint32_t quarter = 0xFFFFBFBF;
+    Shot s = draw();
+    EXPECT_TRUE(near(s.at(110, 110), quarter, 3));
+    EXPECT_TRUE(near(s.at(200, 110), quarter, 3));
+    EXPECT_TRUE(near(atStage(s, *stage, sheared->localToGlobal({10, 10})), quarter, 3));
+    EXPECT_TRUE(near(s.at(410, 110), kRed));
+
+    flat->setAlpha(0.5);  // an eighth now
+    s = draw();
+    EXPECT_TRUE(near(s.at(110, 110), 0xFFFFDFDF, 3));
+
+    inner->setVisible(false);
+    s = draw();
+    EXPECT_TRUE(near(s.at(110, 110), kWhite));
+    EXPECT_TRUE(near(s.at(200, 110), kWhite));
+    EXPECT_TRUE(near(s.at(410, 110), kRed));
+
+    inner->setVisible(true);
+    outer->setAlpha(0);
+    s = draw();
+    EXPECT_TRUE(near(s.at(110, 110), kWhite));
+}
+
+TEST_F(RenderTest, NothingIsDrawnOutsideTheClip) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(surface);
+    SDL_FillRect(surface, nullptr, 0xFFFFFFFF);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(sdl);
+    {
+        Renderer r(sdl);
+        auto root = std::make_shared<Clip>();
+        auto sq = place("Square", 40, 40, root.get());
+        sq->setScale(2);  // 40..80
+        auto turned = place("Bar", 10, 70, root.get());
+        turned->setRotation(10);
+        r.draw(*root, {}, {0, 0, 60, 60});
+        SDL_RenderFlush(sdl);
+        auto px = [&](int x, int y) { return static_cast<std::uint32_t*>(surface->pixels)[y * 100 + x]; };
+        EXPECT_TRUE(near(px(50, 50), kRed));
+        EXPECT_TRUE(near(px(59, 59), kRed));
+        for (int i = 60; i < 100; ++i) {
+            EXPECT_TRUE(near(px(i, 50), kWhite)) << i;
+            EXPECT_TRUE(near(px(50, i), kWhite)) << i;
+            EXPECT_TRUE(near(px(20, i), kWhite)) << i;  // the bar below the clip
+        }
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
+TEST_F(RenderTest, TheVisibleAreaDecidesWhatShows) {
+    place("Square", 100, 500);  // below 480
+    place("Square", 790, 470);  // across the corner
+    stage->setStageSize(800, 480);
+    Shot s = draw(800, 480);
+    EXPECT_TRUE(near(s.at(795, 475), kRed));
+    EXPECT_TRUE(near(s.at(5, 475), kWhite));   // no wrap-around at the right edge
+    EXPECT_TRUE(near(s.at(105, 479), kWhite));
+
+    stage->setStageSize(800, 600);
+    s = draw(800, 600);
+    EXPECT_TRUE(near(s.at(105, 505), kRed));
+    EXPECT_TRUE(near(s.at(795, 485), kRed));
+    // The taller area squeezed into a 5:3 window keeps it all in view.
+    s = draw(1000, 600);
+    EXPECT_TRUE(near(atStage(s, *stage, {110, 510}), kRed));
+}
+
+TEST(ExactFit, WindowAndStagePointsCorrespond) {
+    struct Case {
+        double areaW, areaH, winW, winH;
+        Point window, stage;
+    };
+    const Case cases[] = {
+        {800, 480, 800, 480, {123, 45}, {123, 45}},
+        {800, 480, 1024, 768, {512, 384}, {400, 240}},
+        {800, 480, 1024, 768, {1024, 768}, {800, 480}},
+        {800, 480, 800, 600, {400, 300}, {400, 240}},
+        {800, 480, 1920, 1200, {96, 100}, {40, 40}},
+        {800, 600, 1920, 1080, {960, 540}, {400, 300}},
+        {800, 600, 1280, 720, {128, 72}, {80, 60}},
+        {800, 600, 800, 480, {400, 240}, {400, 300}},
+    };
+    for (const Case& c : cases) {
+        ExactFit fit{c.areaW, c.areaH, c.winW, c.winH};
+        Point s = fit.toStage(c.window), w = fit.toOutput(c.stage);
+        EXPECT_NEAR(s.x, c.stage.x, 1e-9);
+        EXPECT_NEAR(s.y, c.stage.y, 1e-9);
+        EXPECT_NEAR(w.x, c.window.x, 1e-9);
+        EXPECT_NEAR(w.y, c.window.y, 1e-9);
+        Point back = fit.toOutput(fit.toStage({17.25, 333.5}));
+        EXPECT_NEAR(back.x, 17.25, 1e-9);
+        EXPECT_NEAR(back.y, 333.5, 1e-9);
+    }
+}
+
+TEST_F(RenderTest, StagePointsAppearAtTheirWindowPixels) {
+    // The square's corner at stage (80, 60) in an 800 x 600 area on a 16:9 window.
+    stage->setStageSize(800, 600);
+    place("Square", 80, 60);
+    Shot s = draw(1280, 720);
+    ExactFit fit{800, 600, 1280, 720};
+    Point corner = fit.toOutput({80, 60});  // (128, 72)
+    EXPECT_TRUE(near(s.at(int(corner.x) + 1, int(corner.y) + 1), kRed));
+    EXPECT_TRUE(near(s.at(int(corner.x) - 1, int(corner.y) + 1), kWhite));
+    EXPECT_TRUE(near(s.at(int(corner.x) + 1, int(corner.y) - 1), kWhite));
+    Point far = fit.toOutput({100, 80});  // (160, 96)
+    EXPECT_TRUE(near(s.at(int(far.x) - 1, int(far.y) - 1), kRed));
+    EXPECT_TRUE(near(s.at(int(far.x) + 1, int(far.y) - 1), kWhite));
+}
+
+TEST_F(RenderTest, OffScreenPictureOfASubtree) {
+    auto level = std::make_shared<Clip>();
+    level->setPosition(300, 300);  // the subtree is drawn in its own space
+    level->setAlpha(0.5);
+    stage->addChild(level);
+    auto sq = place("Square", 10, 10, level.get());
+
+    auto snapshot = std::make_shared<Picture>(800, 480, std::vector<std::uint32_t>(800 * 480, 0xFFFFFFFF));
+    drawToPicture(*snapshot, *level);
+    auto px = [&](int x, int y) { return snapshot->pixels()[size_t(y) * 800 + x]; };
+    EXPECT_TRUE(near(px(15, 15), kRed));
+    EXPECT_TRUE(near(px(305, 305), kWhite));
+    EXPECT_TRUE(near(px(35, 15), kWhite));
+
+    // Shown on the stage, half size, over everything else.
+    level->setVisible(false);
+    snapshot->setPosition(100, 0);
+    snapshot->setScale(0.5);
+    stage->addChild(snapshot);
+    Shot s = draw();
+    EXPECT_TRUE(near(s.at(107, 7), kRed));
+    EXPECT_TRUE(near(s.at(103, 3), kWhite));
+    EXPECT_TRUE(near(s.at(118, 7), kWhite));
+
+    // Drawing again into the same picture shows the new content on screen.
+    sq->setX(100);
+    snapshot->setPixels(std::vector<std::uint32_t>(800 * 480, 0xFFFFFFFF));
+    drawToPicture(*snapshot, *level);
+    s = draw();
+    EXPECT_TRUE(near(s.at(107, 7), kWhite));
+    EXPECT_TRUE(near(s.at(152, 7), kRed));
+}
+
+TEST_F(RenderTest, PicturesStayPremultipliedOverTransparency) {
+    auto root = std::make_shared<Clip>();
+    auto sq = place("Square", 0, 0, root.get());
+    sq->setAlpha(0.5);
+    Picture pic(20, 20);  // all zero: transparent
+    drawToPicture(pic, *root);
+    EXPECT_TRUE(near(pic.pixels()[5 * 20 + 5], 0x80800000, 2));
+    // And drawn back onto white it is half red again.
+    auto shown = std::make_shared<Picture>(20, 20, pic.pixels());
+    shown->setPosition(50, 50);
+    stage->addChild(shown);
+    Shot s = draw();
+    EXPECT_TRUE(near(s.at(55, 55), 0xFFFF7F7F, 3));
+}
+
+TEST_F(RenderTest, ThePressTestUsesTheArtsRealShape) {
+    auto button = place("RoundButton", 400, 240);  // a circle of radius 40 about its origin
+    button->stop();
+    ShapeTester* before = shapeTester();
+    installArtShapeTester();
+    struct Case {
+        Point p;
+        bool hits;
+    };
+    const Case cases[] = {
+        {{400, 240}, true},  {{438, 240}, true},  {{400, 202}, true},  {{428, 268}, true},
+        {{365, 205}, false},  // the transparent corner of the bounding box
+        {{436, 276}, false}, {{441, 240}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(stage->targetAt(c.p) == button.get(), c.hits) << c.p.x << "," << c.p.y;
+
+    int clicks = 0;
+    button->addListener(EventType::Click, this, [&](Event&) { clicks++; });
+    stage->pointerDown({365, 205});
+    stage->pointerUp({365, 205});
+    EXPECT_EQ(clicks, 0);
+    stage->pointerDown({400, 240});
+    stage->pointerUp({400, 240});
+    EXPECT_EQ(clicks, 1);
+
+    // Scaled and moved, the shape goes with it.
+    button->setScale(2);
+    EXPECT_EQ(stage->targetAt({470, 240}), button.get());
+    EXPECT_NE(stage->targetAt({340, 180}), button.get());
+    setShapeTester(before);
+}
+
+TEST_F(RenderTest, NothingIsRasterisedAgainWhileItDoesNotChange) {
+    place("Square", 10, 10);
+    auto bar = place("Bar", 100, 10);
+    bar->setRotation(15);
+    auto a = std::make_shared<TextField>();
+    auto b = std::make_shared<TextField>();
+    for (auto& t : {a, b}) {
+        t->setText("Score 0");
+        t->setBox({0, 0, 200, 40});
+        stage->addChild(t);
+    }
+    b->setY(100);
+    draw();
+    renderer().resetCounters();
+    for (int i = 0; i < 3; ++i) draw();
+    EXPECT_EQ(renderer().stats().artRasters, 0u);
+    EXPECT_EQ(renderer().stats().textRasters, 0u);
+
+    // Moving, fading and hiding rasterise nothing; a changed text only itself, once.
+    bar->setX(300);
+    a->setAlpha(0.5);
+    draw();
+    EXPECT_EQ(renderer().stats().artRasters + renderer().stats().textRasters, 0u);
+    b->setText("Score 100");
+    draw();
+    draw();
+    EXPECT_EQ(renderer().stats().textRasters, 1u);
+    EXPECT_EQ(renderer().stats().artRasters, 0u);
+}
+
+TEST_F(RenderTest, AScaleTweenUsesStepRastersAndSettlesOnAnExactOne) {
+    auto sq = place("Square", 100, 100);
+    draw();
+    renderer().resetCounters();
+    for (int i = 1; i <= 40; ++i) {
+        sq->setScale(1 + i / 40.0);  // one octave in 40 frames
+        draw();
+    }
+    // At most one raster per step of an eighth of an octave.
+    EXPECT_LE(renderer().stats().artRasters, 9u);
+    renderer().resetCounters();
+    draw();
+    draw();
+    EXPECT_EQ(renderer().stats().artRasters, 0u);  // 2.0 is itself a step
+    sq->setScale(1.3);
+    draw();  // changed since the last frame: a step raster, scaled
+    draw();  // held still: its own raster, copied
+    renderer().resetCounters();
+    draw();
+    EXPECT_EQ(renderer().stats().artRasters, 0u);
+    EXPECT_EQ(renderer().stats().copies, 1u);
+    EXPECT_EQ(renderer().stats().scaledCopies, 0u);
+    Shot s = draw();
+    EXPECT_TRUE(near(s.at(125, 125), kRed));
+    EXPECT_TRUE(near(s.at(127, 110), kWhite));
+}
+
+TEST_F(RenderTest, TextIsDrawnInItsBoxWithItsAlignment) {
+    auto field = std::make_shared<TextField>();
+    TextStyle style;
+    style.size = 30;
+    style.color = 0xFF0000;
+    field->setStyle(style);
+    field->setBox({100, 100, 300, 50});
+    field->setText("Hello");
+    stage->addChild(field);
+
+    auto inkColumns = [&](const Shot& s, int& first, int& last, int& top, int& bottom) {
+        first = s.width, last = -1, top = s.height, bottom = -1;
+        for (int y = 0; y < s.height; ++y)
+            for (int x = 0; x < s.width; ++x)
+                if (((s.at(x, y) >> 8) & 0xFF) < 128) {  // reddish: green is low
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+    };
+    int f, l, t, b;
+    for (auto [align, name] : {std::pair{TextAlign::Left, "left"}, {TextAlign::Center, "center"}, {TextAlign::Right, "right"}}) {
+        SCOPED_TRACE(name);
+        style.align = align;
+        field->setStyle(style);
+        Shot s = draw();
+        inkColumns(s, f, l, t, b);
+        ASSERT_GE(l, 0) << "no ink";
+        EXPECT_GT(l - f, 50);  // five letters of 30 units
+        EXPECT_GE(t, 100);
+        EXPECT_LE(b, 150);
+        EXPECT_NEAR((t + b) / 2.0, 125, 6);  // centred vertically
+        if (align == TextAlign::Left) {
+            EXPECT_NEAR(f, 100, 4);
+        } else if (align == TextAlign::Right) {
+            EXPECT_NEAR(l, 400, 4);
+        } else {
+            EXPECT_NEAR((f + l) / 2.0, 250, 4);
+        }
+    }
+    // A text that does not fit the width wraps onto more lines.
+    field->setBox({100, 100, 120, 120});
+    field->setText("Hello Hello Hello");
+    Shot s = draw();
+    inkColumns(s, f, l, t, b);
+    EXPECT_LE(l, 100 + 120 + 4);
+    EXPECT_GT(b - t, 70);
+}
+
+TEST(Rasterizer, TheRoundedFaceIsUsedAndMissingFamiliesFallBack) {
+    CairoRasterizer r;
+    TextStyle style;
+    EXPECT_NE(r.fontFile(style).find("ComicNeue-Bold"), std::string::npos) << r.fontFile(style);
+    style.font = "No Such Family";
+    EXPECT_NE(r.fontFile(style).find("ComicNeue-Bold"), std::string::npos) << r.fontFile(style);
+}
+
+TEST(Rasterizer, BadTextIsDrawnSafely) {
+    struct Case {
+        std::string in, out;
+    };
+    const Case cases[] = {
+        {"plain", "plain"},
+        {"caf\xC3\xA9", "caf\xC3\xA9"},
+        {"bad \xFF end", "bad \xEF\xBF\xBD end"},
+        {"cut \xE2\x82", "cut \xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"overlong \xC0\xAF", "overlong \xEF\xBF\xBD\xEF\xBF\xBD"},
+        {std::string("nul\0in", 6), "nul\xEF\xBF\xBDin"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(validUtf8(c.in), c.out);
+    CairoRasterizer r;
+    Raster drawn = r.text("bad \xFF\xFE text", TextStyle{}, {0, 0, 200, 40}, 1, 1);
+    EXPECT_FALSE(drawn.empty());
+    EXPECT_TRUE(r.text("x", TextStyle{"Comic Neue", -5}, {0, 0, 10, 10}, 1, 1).empty());
+    EXPECT_TRUE(r.text("x", TextStyle{}, {0, 0, 10, 10}, NAN, 1).empty());
+}
+
+TEST_F(RenderTest, BrokenTransformsAndEmptyArtDrawNothing) {
+    auto nothing = place("Nothing", 10, 10);
+    auto flat = place("Square", 100, 100);
+    flat->setScaleY(0);
+    auto wild = place("Square", 200, 100);
+    wild->setX(NAN);
+    auto far = place("Square", -1e12, 1e12);
+    auto ok = place("Square", 300, 100);
+    Shot s = draw();
+    EXPECT_TRUE(near(s.at(305, 105), kRed));
+    EXPECT_TRUE(near(s.at(105, 100), kWhite));
+    EXPECT_TRUE(near(s.at(205, 105), kWhite));
+
+    // Zoomed far beyond any texture size, the art is stretched and still fills the view.
+    auto huge = place("Square", -1000, -1000);
+    huge->setScale(1e5);
+    s = draw();
+    EXPECT_TRUE(near(s.at(0, 0), kRed));
+    EXPECT_TRUE(near(s.at(799, 479), kRed));
+}
