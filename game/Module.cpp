@@ -13,6 +13,13 @@ const ModuleClass moduleClasses[] = {
 };
 }  // namespace
 
+extern "C" __attribute__((visibility("default"))) bool limelight_has_class(const char* className) {
+    if (!className) return false;
+    for (const ModuleClass& c : moduleClasses)
+        if (std::strcmp(c.name, className) == 0) return true;
+    return false;
+}
+
 // The caller owns the object (it wraps it in a shared pointer). Null for a class this
 // module does not have.
 extern "C" __attribute__((visibility("default"))) engine::Clip* limelight_create(const char* className) {

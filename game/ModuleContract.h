@@ -39,7 +39,15 @@ public:
     virtual engine::SymbolLibrary* library() { return nullptr; }
 };
 
-// Name of the function a module exports to create its classes by name:
+// The functions a module exports so that its classes can be found and created by name:
+//   extern "C" bool limelight_has_class(const char* className);
 //   extern "C" engine::Clip* limelight_create(const char* className);
-// It returns a new object owned by the caller, or null when the module has no such class.
+// limelight_create returns a new object owned by the caller, or null when the module has
+// no such class.
+#define LIMELIGHT_HAS_CLASS_SYMBOL "limelight_has_class"
 #define LIMELIGHT_CREATE_SYMBOL "limelight_create"
+namespace engine {
+class Clip;
+}
+using LimelightHasClassFn = bool (*)(const char*);
+using LimelightCreateFn = engine::Clip* (*)(const char*);

@@ -1,0 +1,114 @@
+#include "host/App.h"
+
+#include <charconv>
+#include <random>
+
+#include "engine/core/Random.h"
+#include "engine/display/Stage.h"
+#include "engine/platform/Platform.h"
+#include "game/BuildConfig.h"
+
+namespace {
+bool parseUnsigned(const std::string& s, std::uint64_t& v) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    return r.ec == std::errc{} && r.ptr == s.data() + s.size() && !s.empty();
+}
+
+bool parseSize(const std::string& s, int& w, int& h) {
+    auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    std::uint64_t a = 0, b = 0;
+    if (!parseUnsigned(s.substr(0, x), a) || !parseUnsigned(s.substr(x + 1), b)) return false;
+    if (a == 0 || b == 0 || a > 16384 || b > 16384) return false;
+    w = int(a);
+    h = int(b);
+    return true;
+}
+}  // namespace
+
+const char* AppOptions::usage() {
+    return "usage: limelight [--headless] [--seed N] [--platform android|amz|ios] [--screen WxH] [--module PATH]";
+}
+
+bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--seed") {
+            std::uint64_t s = 0;
+            if (!value(v)) return false;
+            if (!parseUnsigned(v, s)) {
+                error = "--seed wants a whole number, not " + v;
+                return false;
+            }
+            out.seed = s;
+        } else if (a == "--platform") {
+            if (!value(v)) return false;
+            if (v != "android" && v != "amz" && v != "ios") {
+                error = "--platform is android, amz or ios, not " + v;
+                return false;
+            }
+            out.platform = v;
+        } else if (a == "--screen") {
+            if (!value(v)) return false;
+            if (!parseSize(v, out.screenWidth, out.screenHeight)) {
+                error = "--screen wants WIDTHxHEIGHT in pixels, not " + v;
+                return false;
+            }
+        } else if (a == "--module") {
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = "--module needs a path";
+                return false;
+            }
+            out.modulePath = v;
+        } else {
+            out.rest.push_back(a);
+        }
+    }
+    return true;
+}
+
+App::App(engine::Platform& platform, AppOptions options) : platform_(platform), options_(std::move(options)) {
+    if (options_.platform.empty()) options_.platform = BuildConfig::platform;
+}
+
+App::~App() {
+    if (host_ && host_->parent()) host_->parent()->removeChild(host_.get());
+    engine::stopAll(host_.get());
+}
+
+bool App::start(std::string& error) {
+    seed_ = options_.seed ? *options_.seed : std::random_device{}();
+    engine::Random::shared().reseed(seed_);
+    library_ = std::make_unique<engine::SymbolLibrary>(platform_.assetRoot());
+    try {
+        library_->loadFolder("symbols");
+    } catch (const std::exception& e) {
+        error = std::string("cannot load the assets: ") + e.what();
+        return false;
+    }
+    host_ = library_->createAs<MainClass>("MainClass");
+    if (!host_) {
+        error = "the assets have no preloader (symbol MainClass linked to class MainClass)";
+        return false;
+    }
+    host_->modulePath = options_.modulePath;
+    platform_.stage().addChild(host_);
+    host_->startUp(platform_, library_.get(), options_.platform);
+    return true;
+}
+
+void App::frame() { platform_.stage().tick(); }
+
+bool App::exitRequested() const { return platform_.exitRequested(); }

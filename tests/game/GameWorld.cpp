@@ -1,0 +1,119 @@
+#include "GameWorld.h"
+
+#include <deque>
+#include <iostream>
+#include <sstream>
+
+#include "engine/core/Inspector.h"
+#include "engine/display/Stage.h"
+
+namespace {
+std::string assetsError;
+
+std::unique_ptr<engine::SymbolLibrary> build() {
+    auto lib = std::make_unique<engine::SymbolLibrary>(LIMELIGHT_ASSETS);
+    try {
+        lib->loadFolder("symbols");
+    } catch (const std::exception& e) {
+        assetsError = e.what();
+        lib = std::make_unique<engine::SymbolLibrary>(LIMELIGHT_ASSETS);
+    }
+    loadFixtureSymbols(*lib);
+    return lib;
+}
+}  // namespace
+
+engine::SymbolLibrary& gameLibrary() {
+    static std::unique_ptr<engine::SymbolLibrary> lib = build();
+    return *lib;
+}
+
+const std::string& realAssetsError() {
+    gameLibrary();
+    return assetsError;
+}
+
+GameWorld::GameWorld(bool withHost) {
+    Limelight::resetSession();
+    engine::Inspector::drainEvents();
+    Limelight::setLibrary(&gameLibrary());
+    registerFixtureStages();
+    game = std::make_shared<Limelight>();
+    if (withHost) {
+        host = std::make_shared<FakeHost>();
+        host->lib = &gameLibrary();
+        platform.stage().addChild(host);
+        host->addChild(game);
+    } else {
+        platform.stage().addChild(game);
+    }
+    game->Main();
+}
+
+GameWorld::~GameWorld() {
+    // Take the game apart the way the controller leaves a stage, so nothing of it runs
+    // once the platform is gone.
+    if (game->container) game->container->removeListeners();
+    engine::stopAll(game.get());
+    if (game->parent()) game->parent()->removeChild(game.get());
+    game.reset();
+    host.reset();
+    Limelight::soundController.reset();
+    engine::Inspector::drainEvents();
+}
+
+std::vector<std::string> GameWorld::soundPlays() {
+    std::vector<std::string> out;
+    for (const std::string& e : engine::Inspector::drainEvents())
+        if (e.rfind("sound play ", 0) == 0) out.push_back(e.substr(11));
+    return out;
+}
+
+FixtureStep* GameWorld::stage() const {
+    return game->container ? dynamic_cast<FixtureStep*>(game->container->step.get()) : nullptr;
+}
+
+std::string GameWorld::screens() const { return engine::Inspector::get("screens").value_or("?"); }
+
+namespace {
+engine::DisplayObject* findIn(engine::DisplayObject* from, const std::string& name) {
+    auto* root = dynamic_cast<engine::Container*>(from);
+    if (!root) return nullptr;
+    std::deque<engine::Container*> queue{root};
+    while (!queue.empty()) {
+        engine::Container* c = queue.front();
+        queue.pop_front();
+        for (const auto& child : c->children()) {
+            if (child->name() == name) return child.get();
+            if (auto* sub = dynamic_cast<engine::Container*>(child.get())) queue.push_back(sub);
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+engine::DisplayObject* GameWorld::find(const std::string& path) const {
+    engine::DisplayObject* at = &const_cast<TestPlatform&>(platform).stage();
+    std::stringstream parts(path);
+    std::string part;
+    while (at && std::getline(parts, part, '.')) at = findIn(at, part);
+    return at;
+}
+
+bool GameWorld::tap(const std::string& path) {
+    engine::DisplayObject* o = find(path);
+    if (!o || !o->visibleOnStage()) return false;
+    engine::Point p = o->bounds(nullptr).centre();
+    platform.stage().pointerDown(p);
+    platform.stage().pointerUp(p);
+    return true;
+}
+
+void GameWorld::winStage(int score, int secondsLeft) {
+    FixtureStep* s = stage();
+    if (!s) return;
+    s->gameScore = score;
+    s->levelTime = secondsLeft;
+    s->win();
+    for (int i = 0; i < 200 && !Limelight::starFlag; ++i) tick();
+}
