@@ -1,0 +1,139 @@
+// The frame actions of the clips the memory cards stage drives. They are given to each
+// instance as it appears (the stage's tick reaches it before its first playhead step),
+// and they reach the stage by walking up the tree.
+#include <algorithm>
+
+#include "stages/memory_cards/Step4_Limelight.h"
+
+namespace {
+
+Step4_Limelight* stageOf(engine::Clip& c) { return dynamic_cast<Step4_Limelight*>(Step_Limelight::of(&c)); }
+
+// The last frame of the section a label starts: the frame before the next label.
+int sectionEnd(const engine::Clip& c, std::string_view label) {
+    const engine::Timeline* tl = c.timeline();
+    const int start = c.frameOfLabel(label);
+    if (!tl || start == 0) return 0;
+    int end = c.totalFrames();
+    for (const auto& [frame, name] : tl->labels)
+        if (frame > start) {
+            end = frame - 1;
+            break;
+        }
+    return end;
+}
+
+// A praise dialogue (the director's child "diag" on its label): its word on one frame,
+// then it stops and hands back.
+struct Dialogue {
+    const char* label;
+    const char* word;
+    int wordFrame;
+    int endFrame;
+};
+constexpr Dialogue dialogues[] = {
+    {"niceDiag", "nice", 6, 12},
+    {"superbDiag", "superb", 7, 12},
+    {"perfectDiag", "perfect", 5, 11},
+};
+
+}  // namespace
+
+bool Step4_Limelight::firstTimeWired(engine::DisplayObject* o) {
+    if (!o) return false;
+    std::erase_if(wired_, [](const std::weak_ptr<engine::DisplayObject>& w) { return w.expired(); });
+    for (auto& w : wired_)
+        if (w.lock().get() == o) return false;
+    wired_.push_back(o->weak_from_this());
+    return true;
+}
+
+void Step4_Limelight::wireClips() {
+    if (engine::Clip* p = clip("pippa"); p && firstTimeWired(p)) wirePippa(*p);
+
+    if (engine::Clip* b = clip("bubbleD"); b && firstTimeWired(b)) {
+        b->addFrameScript(1, [](engine::Clip& c) { c.stop(); });
+        b->addFrameScript(3, [](engine::Clip& c) {
+            c.stop();
+            if (auto* s = stageOf(c)) s->actHintD();
+        });
+    }
+
+    if (engine::Clip* strip = clip("frameMc"); strip && firstTimeWired(strip)) {
+        strip->addFrameScript(1, [](engine::Clip& c) { c.stop(); });
+        strip->addFrameScript(3, [](engine::Clip& c) {
+            c.stop();
+            if (auto* s = stageOf(c)) s->startTimer();
+        });
+        strip->addFrameScript(5, [](engine::Clip& c) { c.gotoAndStop(1); });
+    }
+
+    if (engine::Clip* panel = storyPanel()) wireStoryPanel(*panel);
+    for (int n = 1; n <= 4; ++n)
+        if (engine::Clip* c = card(n)) wireCard(*c);
+    if (engine::Clip* d = clip("director")) wireDialogue(*d);
+}
+
+// Each pose ends on the last frame of its section; the laugh goes round until the
+// panel opens.
+void Step4_Limelight::wirePippa(engine::Clip& pippa) {
+    for (const std::string& pose : poses())
+        if (int end = sectionEnd(pippa, pose))
+            pippa.addFrameScript(end, [](engine::Clip& c) {
+                c.stop();
+                if (auto* s = stageOf(c)) s->posDone1();
+            });
+    if (int end = sectionEnd(pippa, "endLaugh1"))
+        pippa.addFrameScript(end, [](engine::Clip& c) { c.gotoAndPlay("endLaugh1"); });
+}
+
+// The card's face turns over in six frames: after a deal it reports a card face up,
+// after a pick the picked card.
+void Step4_Limelight::wireCard(engine::Clip& holder) {
+    engine::Clip* face = childClip(&holder, "card");
+    if (!face || !firstTimeWired(face)) return;
+    face->addFrameScript(6, [](engine::Clip& c) {
+        c.stop();
+        auto* s = stageOf(c);
+        auto* cardHolder = dynamic_cast<engine::Clip*>(c.parent());
+        if (!s || !cardHolder) return;
+        if (cardHolder->currentFrame() == 4) s->cardOpened();
+        else s->cardOpened1();
+    });
+}
+
+void Step4_Limelight::wireDialogue(engine::Clip& director) {
+    const std::string label = director.currentLabel();
+    for (const Dialogue& d : dialogues) {
+        if (label != d.label) continue;
+        engine::Clip* line = childClip(&director, "diag");
+        if (!line || !firstTimeWired(line)) return;
+        const std::string word = d.word;
+        line->addFrameScript(d.wordFrame, [word](engine::Clip& c) {
+            if (auto* s = Step_Limelight::of(&c)) s->playEffects(word);
+        });
+        line->addFrameScript(d.endFrame, [](engine::Clip& c) {
+            c.stop();
+            if (auto* s = stageOf(c)) s->dirGoAhead();
+        });
+        return;
+    }
+}
+
+// The story panel: it appears, stops with the director's spoken line for the story it
+// shows, and closes after the start button.
+void Step4_Limelight::wireStoryPanel(engine::Clip& panel) {
+    if (!firstTimeWired(&panel)) return;
+    panel.addFrameScript(1, [](engine::Clip& c) {
+        if (auto* s = Step_Limelight::of(&c)) s->playEffects("popNew");
+    });
+    panel.addFrameScript(2, [](engine::Clip& c) {
+        c.stop();
+        engine::Clip* story = childClip(&c, "mc1");
+        if (auto* s = Step_Limelight::of(&c); s && story) s->playEffects("fr_" + std::to_string(story->currentFrame()));
+    });
+    panel.addFrameScript(3, [](engine::Clip& c) {
+        c.stop();
+        if (auto* s = stageOf(c)) s->popUpDone();
+    });
+}
