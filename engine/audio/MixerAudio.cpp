@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <climits>
 #include <cmath>
 
 #include "engine/audio/RecordingInfo.h"
@@ -12,6 +13,9 @@ namespace engine {
 
 namespace {
 std::atomic<bool> gMixerTaken{false};
+
+// Longer than any effect, shorter than any track.
+constexpr double kStreamLongerThan = 10.0;
 
 int toMixerVolume(double v) { return int(std::lround(cappedVolume(v) * MIX_MAX_VOLUME)); }
 }  // namespace
@@ -46,15 +50,19 @@ MixerAudioDevice::MixerAudioDevice()
     }
     auto clock = [this] { return now(); };
     if (open_)
-        playbacks_ = Playbacks(channels, clock, [](int slot) { return Mix_Playing(slot) != 0; });
+        playbacks_ = Playbacks(channels, clock, [this](int slot) { return sounding(slot); });
     else
         playbacks_ = Playbacks(channels, clock);
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
     if (!open_) return;
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
-    for (auto& r : recordings_) Mix_FreeChunk(r.chunk);
+    for (auto& r : recordings_) {
+        Mix_FreeChunk(r.chunk);
+        if (r.stream) Mix_FreeMusic(r.stream);
+    }
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -65,20 +73,38 @@ double MixerAudioDevice::now() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - epoch_).count();
 }
 
+bool MixerAudioDevice::sounding(int slot) const {
+    return slot == streamSlot_ ? Mix_PlayingMusic() != 0 : Mix_Playing(slot) != 0;
+}
+
+bool MixerAudioDevice::decode(Recording& r, std::string& error) {
+    r.chunk = Mix_LoadWAV(r.path.c_str());
+    if (!r.chunk) {
+        error = r.path + ": " + Mix_GetError();
+        return false;
+    }
+    if (frequency_ > 0 && frameBytes_ > 0)
+        r.duration = double(r.chunk->alen / Uint32(frameBytes_)) / double(frequency_);
+    return true;
+}
+
 int MixerAudioDevice::load(const std::string& path, std::string& error) {
     Recording r;
+    r.path = path;
+    // The header also tells what it is worth streaming.
+    RecordingInfo info;
+    if (!readRecordingInfo(path, info, error)) return -1;
+    r.duration = info.duration;
     if (open_) {
-        r.chunk = Mix_LoadWAV(path.c_str());
-        if (!r.chunk) {
-            error = path + ": " + Mix_GetError();
+        if (info.duration > kStreamLongerThan) {
+            r.stream = Mix_LoadMUS(path.c_str());
+            if (!r.stream) {
+                error = path + ": " + Mix_GetError();
+                return -1;
+            }
+        } else if (!decode(r, error)) {
             return -1;
         }
-        if (frequency_ > 0 && frameBytes_ > 0)
-            r.duration = double(r.chunk->alen / Uint32(frameBytes_)) / double(frequency_);
-    } else {
-        RecordingInfo info;
-        if (!readRecordingInfo(path, info, error)) return -1;
-        r.duration = info.duration;
     }
     recordings_.push_back(r);
     return int(recordings_.size()) - 1;
@@ -94,18 +120,34 @@ Channel MixerAudioDevice::play(int recording, int loops, double volume) {
     int slot = playbacks_.freeSlot();
     if (slot < 0) return {};
     if (loops < 0) loops = 0;  // SDL_mixer takes -1 as for ever; we never mean that
-    const Recording& r = recordings_[std::size_t(recording)];
+    Recording& r = recordings_[std::size_t(recording)];
     if (open_) {
-        // Level first, so the first samples are not heard at the previous volume.
-        Mix_Volume(slot, toMixerVolume(volume));
-        if (Mix_PlayChannel(slot, r.chunk, loops) < 0) return {};
+        bool streamBusy = streamSlot_ >= 0 && Mix_PlayingMusic();
+        if (r.stream && !streamBusy) {
+            Mix_VolumeMusic(toMixerVolume(volume));
+            // Mix_PlayMusic counts plays, not repeats.
+            if (Mix_PlayMusic(r.stream, loops >= INT_MAX - 1 ? -1 : loops + 1) < 0) return {};
+            streamSlot_ = slot;
+        } else {
+            std::string error;
+            if (!r.chunk && !decode(r, error)) return {};
+            if (slot == streamSlot_) streamSlot_ = -1;
+            // Level first, so the first samples are not heard at the previous volume.
+            Mix_Volume(slot, toMixerVolume(volume));
+            if (Mix_PlayChannel(slot, r.chunk, loops) < 0) return {};
+        }
     }
     return playbacks_.begin(slot, recording, r.duration, loops, volume);
 }
 
 void MixerAudioDevice::stop(Channel c) {
     if (!playbacks_.sounding(c)) return;
-    if (open_) Mix_HaltChannel(c.slot);
+    if (open_) {
+        if (c.slot == streamSlot_)
+            Mix_HaltMusic();
+        else
+            Mix_HaltChannel(c.slot);
+    }
     playbacks_.end(c);
 }
 
@@ -114,7 +156,11 @@ void MixerAudioDevice::stopAll() {
 }
 
 void MixerAudioDevice::setVolume(Channel c, double volume) {
-    if (playbacks_.setVolume(c, volume) && open_) Mix_Volume(c.slot, toMixerVolume(volume));
+    if (!playbacks_.setVolume(c, volume) || !open_) return;
+    if (c.slot == streamSlot_)
+        Mix_VolumeMusic(toMixerVolume(volume));
+    else
+        Mix_Volume(c.slot, toMixerVolume(volume));
 }
 
 double MixerAudioDevice::volume(Channel c) const { return playbacks_.volume(c); }

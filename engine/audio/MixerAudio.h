@@ -7,6 +7,7 @@
 #include "engine/audio/Playbacks.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
@@ -16,6 +17,10 @@ namespace engine {
 // - Volumes above full volume are capped at full volume (1) rather than amplified:
 //   amplifying would clip the recordings, which are mastered close to full scale.
 //   volume() reports the capped value, the volume as heard.
+// - Long recordings (over 10 seconds: the music) are streamed from their files instead
+//   of being decoded into memory, which would take most of a second at start-up and
+//   tens of megabytes. SDL_mixer streams one at a time; a long recording asked for
+//   while another streams is decoded then and there (once), so it still plays.
 // - SDL_mixer reports no play positions, so each playback's start is timed on the
 //   steady clock and folded by the recording's duration (from the decoded length).
 //   Whether a channel still sounds is SDL_mixer's word.
@@ -51,16 +56,21 @@ public:
 
 private:
     struct Recording {
-        Mix_Chunk* chunk = nullptr;  // null when silent
+        std::string path;
+        Mix_Chunk* chunk = nullptr;  // decoded; null when silent or streamed
+        Mix_Music* stream = nullptr;  // opened for streaming
         double duration = 0;
     };
     double now() const;
+    bool sounding(int slot) const;
+    bool decode(Recording& r, std::string& error);
 
     bool open_ = false;
     std::string silentReason_;
     int frequency_ = 0, frameBytes_ = 0;
     std::chrono::steady_clock::time_point epoch_ = std::chrono::steady_clock::now();
     std::vector<Recording> recordings_;
+    int streamSlot_ = -1;  // the slot whose playback is the stream
     Playbacks playbacks_;
 };
 

@@ -63,6 +63,32 @@ void checkDeviceRules(MixerAudioDevice& device) {
     EXPECT_TRUE(device.isPlaying(b));
     EXPECT_DOUBLE_EQ(device.volume(b), 0.5);
 
+    // A long recording streams; a second one at the same time still plays.
+    int longTone = device.load(kFixtures + "/tone_12s.ogg", error);
+    ASSERT_GE(longTone, 0) << error;
+    EXPECT_NEAR(device.duration(longTone), 12.0, 0.001);
+    Channel s1 = device.play(longTone, 9999, 2);
+    Channel s2 = device.play(longTone, 0, 0.5);
+    ASSERT_TRUE(s1.valid());
+    ASSERT_TRUE(s2.valid());
+    EXPECT_TRUE(device.isPlaying(s1));
+    EXPECT_TRUE(device.isPlaying(s2));
+    EXPECT_DOUBLE_EQ(device.volume(s1), 1);
+    device.setVolume(s1, 0.3);
+    EXPECT_DOUBLE_EQ(device.volume(s1), 0.3);
+    EXPECT_DOUBLE_EQ(device.volume(s2), 0.5);
+    device.stop(s1);
+    EXPECT_FALSE(device.isPlaying(s1));
+    EXPECT_TRUE(device.isPlaying(s2));
+    Channel s3 = device.play(longTone, 0, 1);  // the stream is free again
+    EXPECT_TRUE(device.isPlaying(s3));
+    device.stop(s2);
+    device.stop(s3);
+    EXPECT_FALSE(device.isPlaying(s3));
+    Channel shortAfter = device.play(ogg, 0, 1);  // may take the stream's slot
+    EXPECT_TRUE(device.isPlaying(shortAfter));
+    device.stop(shortAfter);
+
     // Every channel busy: the next play is refused.
     for (int i = 1; i < device.channelCount(); ++i) ASSERT_TRUE(device.play(tone, 9999, 0).valid()) << i;
     EXPECT_FALSE(device.play(tone, 0, 1).valid());

@@ -1,0 +1,60 @@
+// How long the sound controller takes to prepare every recording when it is made:
+// the game does this once at start-up, before the welcome screen.
+//
+// The game module's build takes every .cpp under audio/, this one too; it only has a
+// body in its own target.
+#ifdef LIMELIGHT_BENCH_SOUND_PREPARE
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "audio/SoundController_Limelight.h"
+#include "engine/audio/HeadlessAudio.h"
+#include "engine/audio/MixerAudio.h"
+#include "engine/core/Clock.h"
+
+namespace {
+
+void reportProblem(benchmark::State& state, const std::string& problem) { state.SkipWithError(problem.c_str()); }
+
+// The headless device reads each recording's header only.
+void BM_PrepareHeadless(benchmark::State& state) {
+    engine::ManualClock clock;
+    for (auto _ : state) {
+        engine::HeadlessAudioDevice device(clock);
+        SoundController_Limelight sc(device, GAME_SOUNDS, [&](const std::string& p) { reportProblem(state, p); });
+        benchmark::DoNotOptimize(sc.currentMusic());
+    }
+}
+BENCHMARK(BM_PrepareHeadless)->Unit(benchmark::kMillisecond);
+
+// The window's device decodes every recording into memory, as at a real start-up.
+// Opening and closing the device itself is not counted.
+void BM_PrepareMixer(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto device = std::make_unique<engine::MixerAudioDevice>();
+        if (!device->hasSound()) {
+            state.SkipWithError(device->silentReason().c_str());
+            break;
+        }
+        state.ResumeTiming();
+        {
+            SoundController_Limelight sc(*device, GAME_SOUNDS, [&](const std::string& p) { reportProblem(state, p); });
+            benchmark::DoNotOptimize(sc.currentMusic());
+        }
+        state.PauseTiming();
+        device.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PrepareMixer)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
+
+#endif
