@@ -1,0 +1,285 @@
+#include "engine/platform/WindowPlatform.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <thread>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/utsname.h>
+#endif
+
+#include "engine/audio/MixerAudio.h"
+#include "engine/display/Stage.h"
+#include "engine/platform/Analytics.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+DeviceInfo machine() {
+    DeviceInfo d;
+#if defined(__unix__) || defined(__APPLE__)
+    utsname u{};
+    if (uname(&u) == 0) {
+        d.cpuArchitecture = u.machine;
+        if (d.cpuArchitecture == "aarch64") d.cpuArchitecture = "arm64";
+        d.osDescription = std::string(u.sysname) + " " + u.release + " " + u.version;
+    }
+#endif
+    if (d.cpuArchitecture.empty()) d.cpuArchitecture = "unknown";
+    if (d.osDescription.empty()) d.osDescription = SDL_GetPlatform();
+    return d;
+}
+
+// Mesa's llvmpipe and its kin are OpenGL done on the processor: no faster than SDL's own
+// software renderer, and a GPU look that the software one does not share.
+bool openGlIsSoftware() {
+    if (!SDL_GL_GetCurrentContext()) return false;
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    const char* name = reinterpret_cast<const char*>(getString(GL_RENDERER));
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SVGA3D"})
+        if (std::strstr(name, soft)) return true;
+    return false;
+}
+
+int toOrientation(int sdl) {
+    switch (sdl) {
+        case SDL_ORIENTATION_PORTRAIT: return BasicPlatform::Default;
+        case SDL_ORIENTATION_PORTRAIT_FLIPPED: return BasicPlatform::UpsideDown;
+        case SDL_ORIENTATION_LANDSCAPE: return BasicPlatform::RotatedLeft;  // right side up
+        case SDL_ORIENTATION_LANDSCAPE_FLIPPED: return BasicPlatform::RotatedRight;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+WindowPlatform::WindowPlatform(WindowOptions options)
+    : BasicPlatform(options.assetRoot, machine()), options_(std::move(options)) {
+    // Touches are handled as touches, not also as the mouse they would simulate.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    // The press that brings the window forward is a press too; children do not click twice.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw NoDisplayError(std::string("no display to open a window on (") + SDL_GetError() +
+                             "); run with --headless to use the headless mode instead");
+    int w = std::clamp(options_.width, 160, 8192), h = std::clamp(options_.height, 96, 8192);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window_) {
+        std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw NoDisplayError("cannot open a window (" + why + "); run with --headless to use the headless mode instead");
+    }
+    SDL_SetWindowMinimumSize(window_, 160, 96);
+
+    WindowOptions::Rendering rendering = options_.rendering;
+    if (rendering == WindowOptions::Rendering::Automatic)
+        if (const char* env = std::getenv("LIMELIGHT_RENDERER")) {
+            if (std::strcmp(env, "software") == 0) rendering = WindowOptions::Rendering::Software;
+            if (std::strcmp(env, "accelerated") == 0) rendering = WindowOptions::Rendering::Accelerated;
+        }
+    makeRenderer(rendering);
+    if (!sdl_) {
+        std::string why = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("cannot draw in the window: " + why);
+    }
+    renderer_ = std::make_unique<Renderer>(sdl_);
+
+    audio_ = std::make_unique<MixerAudioDevice>();
+    if (!audio_->hasSound()) std::cerr << "limelight: no sound: " << audio_->silentReason() << "\n";
+    setAnalytics(makeAnalyticsSink(options_.analyticsFile));
+    stage().setClock(&clock_);
+    setKeepAwake(true);
+}
+
+WindowPlatform::~WindowPlatform() {
+    renderer_.reset();  // its textures belong to the SDL renderer
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (window_) SDL_DestroyWindow(window_);
+    audio_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void WindowPlatform::makeRenderer(WindowOptions::Rendering rendering) {
+    if (rendering != WindowOptions::Rendering::Software) {
+        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (sdl_ && rendering == WindowOptions::Rendering::Automatic && openGlIsSoftware()) {
+            SDL_DestroyRenderer(sdl_);
+            sdl_ = nullptr;
+        }
+    }
+    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    SDL_RendererInfo info{};
+    if (sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0) rendererName_ = info.name ? info.name : "";
+}
+
+AudioDevice& WindowPlatform::audio() { return *audio_; }
+
+DeviceInfo WindowPlatform::deviceInfo() const {
+    DeviceInfo d = BasicPlatform::deviceInfo();
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+        d.screenWidth = mode.w;
+        d.screenHeight = mode.h;
+    }
+    return d;
+}
+
+void WindowPlatform::setKeepAwake(bool on) {
+    BasicPlatform::setKeepAwake(on);
+    if (on) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+bool WindowPlatform::softwareRendering() const { return renderer_ && renderer_->software(); }
+
+void WindowPlatform::windowSize(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
+
+ExactFit WindowPlatform::pointerFit() const {
+    int w = 0, h = 0;
+    windowSize(w, h);
+    return {double(visibleWidth()), double(visibleHeight()), double(w), double(h)};
+}
+
+bool WindowPlatform::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void WindowPlatform::toggleFullScreen() {
+    SDL_SetWindowFullscreen(window_, fullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool WindowPlatform::systemOpen(const std::string& address, std::string& error) {
+    if (SDL_OpenURL(address.c_str()) == 0) return true;
+    error = SDL_GetError();
+    return false;
+}
+
+int WindowPlatform::run(FrameFunction frame) {
+    if (frame) setFrameFunction(std::move(frame));
+    while (step()) {
+    }
+    return 0;
+}
+
+bool WindowPlatform::step() {
+    if (exitRequested()) return false;
+    using namespace std::chrono;
+    const auto period = duration_cast<steady_clock::duration>(duration<double>(1.0 / frameRate()));
+    if (!started_) {
+        started_ = true;
+        next_ = steady_clock::now();
+    } else {
+        std::this_thread::sleep_until(next_);
+    }
+    // After a stall (a slow machine, a debugger) the schedule restarts instead of racing
+    // to catch up: every tick is drawn, so the game slows down rather than skips.
+    const auto now = steady_clock::now();
+    if (now - next_ > 4 * period) next_ = now;
+    next_ += period;
+
+    pollEvents();
+    if (exitRequested()) return false;
+    clock_.tick(frameRate());
+    runFrame();
+    if (exitRequested()) return false;
+    draw();
+    return true;
+}
+
+void WindowPlatform::draw() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    renderer_->drawStage(stage(), w, h, background());
+    SDL_RenderPresent(sdl_);
+}
+
+void WindowPlatform::pollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+}
+
+void WindowPlatform::lifecycle(bool nowActive) {
+    if (nowActive == active()) return;
+    if (nowActive) activate();
+    else deactivate();
+}
+
+void WindowPlatform::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: requestExit(); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: lifecycle(false); break;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND: lifecycle(true); break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: lifecycle(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED: lifecycle(true); break;
+                default: break;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) backKey();
+            else if (e.key.keysym.sym == SDLK_F11) toggleFullScreen();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerDown_) break;
+            mouseDown_ = true;
+            press(pointerFit().toStage({double(e.button.x), double(e.button.y)}));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            mouseDown_ = false;
+            release(pointerFit().toStage({double(e.button.x), double(e.button.y)}));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || fingerDown_) break;
+            move(pointerFit().toStage({double(e.motion.x), double(e.motion.y)}));
+            break;
+        case SDL_FINGERDOWN:
+            if (fingerDown_ || mouseDown_) break;
+            fingerDown_ = true;
+            finger_ = e.tfinger.fingerId;
+            press({e.tfinger.x * visibleWidth(), e.tfinger.y * visibleHeight()});
+            break;
+        case SDL_FINGERMOTION:
+            if (fingerDown_ && e.tfinger.fingerId == finger_) move({e.tfinger.x * visibleWidth(), e.tfinger.y * visibleHeight()});
+            break;
+        case SDL_FINGERUP:
+            if (!fingerDown_ || e.tfinger.fingerId != finger_) break;
+            fingerDown_ = false;
+            release({e.tfinger.x * visibleWidth(), e.tfinger.y * visibleHeight()});
+            break;
+        case SDL_DISPLAYEVENT:
+            if (e.display.event == SDL_DISPLAYEVENT_ORIENTATION) {
+                int o = toOrientation(e.display.data1);
+                if (o >= 0) orientationChange(o);
+            }
+            break;
+        default: break;
+    }
+}
+
+}  // namespace engine

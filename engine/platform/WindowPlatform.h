@@ -1,0 +1,113 @@
+#pragma once
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/platform/BasicPlatform.h"
+#include "engine/platform/FrameClock.h"
+#include "engine/render/ExactFit.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+
+class MixerAudioDevice;
+class Renderer;
+
+// Thrown when there is no display to open a window on.
+class NoDisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct WindowOptions {
+    std::string assetRoot = "assets";
+    std::string title = "Limelight";
+    int width = 800, height = 480;  // the window's first size, in window coordinates
+    bool fullScreen = false;
+    // Automatic: a GPU renderer where there is one, SDL's software renderer otherwise
+    // (also when the only OpenGL is a software one). LIMELIGHT_RENDERER=software or
+    // =accelerated in the environment overrides Automatic.
+    enum class Rendering { Automatic, Software, Accelerated } rendering = Rendering::Automatic;
+    // The analytics setting: a file for JSON-lines screen views; empty is off.
+    std::string analyticsFile;
+};
+
+// The desktop and device platform: one resizable landscape window drawn with SDL's
+// renderer, SDL_mixer sound, the system's browser for links.
+//
+// - The visible area is stretched over the whole window (exact fit, proportions not
+//   kept) and drawn every tick, at a steady frame rate (25 by default).
+// - The mouse and the first finger of a touch screen are the one pointer, mapped from
+//   window coordinates to stage coordinates through the same exact fit.
+// - Escape and the Android back key are the device back key (the system's own handling
+//   of it is switched off; see BasicPlatform::backKey for the default). F11 toggles full
+//   screen. Closing the window asks the application to exit.
+// - Losing focus, being minimised or sent to the background is deactivate; the reverse
+//   is activate; each change of state is reported once.
+// - Orientation changes the system reports are passed to events().orientationChanging;
+//   desktop systems cannot take a change back, so there a refusal only stays recorded.
+// - clock() moves one frame's duration per tick (the tick schedule's time), so a run
+//   replayed in the window times its tweens exactly as headless; when the machine keeps
+//   up, that is the real time.
+// - Scripted input (press, move, backKey, ... inherited) is delivered at once, like real
+//   input, so an automation script can drive the window between step() calls.
+//
+// Construction throws NoDisplayError when there is no display (the message points to the
+// headless mode) and std::runtime_error when a window cannot be made.
+class WindowPlatform : public BasicPlatform {
+public:
+    explicit WindowPlatform(WindowOptions options = {});
+    ~WindowPlatform() override;
+
+    const Clock& clock() const override { return clock_; }
+    AudioDevice& audio() override;
+    DeviceInfo deviceInfo() const override;
+    void setKeepAwake(bool on) override;
+
+    // Ticks until the application asks to exit or the window is closed. A frame function
+    // given here replaces the one set before. Returns 0.
+    int run(FrameFunction frame = {});
+    // One tick: waits for its time in the schedule, handles the system's events, runs the
+    // frame and draws it. Returns false once the application should end (nothing more is
+    // run then).
+    bool step();
+
+    void toggleFullScreen();
+    bool fullScreen() const;
+    // Window coordinates to stage coordinates and back, for the current window size.
+    ExactFit pointerFit() const;
+    // The window's size in window coordinates (as pointer events and xdotool see it).
+    void windowSize(int& width, int& height) const;
+    std::string rendererName() const { return rendererName_; }
+    bool softwareRendering() const;
+    SDL_Window* window() const { return window_; }
+    Renderer& renderer() { return *renderer_; }
+
+protected:
+    bool systemOpen(const std::string& address, std::string& error) override;
+
+private:
+    void makeRenderer(WindowOptions::Rendering rendering);
+    void pollEvents();
+    void handle(const SDL_Event& e);
+    void lifecycle(bool nowActive);
+    void draw();
+
+    WindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<MixerAudioDevice> audio_;
+    std::string rendererName_;
+    FrameClock clock_;
+    std::chrono::steady_clock::time_point next_;
+    bool started_ = false;
+    long long finger_ = 0;  // the touch that is the pointer, while fingerDown_
+    bool fingerDown_ = false, mouseDown_ = false;
+};
+
+}  // namespace engine
