@@ -1,9 +1,5 @@
 // How long the sound controller takes to prepare every recording when it is made:
 // the game does this once at start-up, before the welcome screen.
-//
-// The game module's build takes every .cpp under audio/, this one too; it only has a
-// body in its own target.
-#ifdef LIMELIGHT_BENCH_SOUND_PREPARE
 
 #include <benchmark/benchmark.h>
 
@@ -56,5 +52,3 @@ BENCHMARK(BM_PrepareMixer)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();
-
-#endif
