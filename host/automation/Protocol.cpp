@@ -10,6 +10,7 @@
 #include "engine/display/Clip.h"
 #include "engine/display/Leaves.h"
 #include "engine/display/Stage.h"
+#include "host/automation/Recorder.h"
 
 namespace automation {
 
@@ -76,24 +77,12 @@ std::string joinFrom(const std::vector<std::string>& w, size_t from, size_t to) 
 
 }  // namespace
 
-Runner::Runner(Driver& driver, std::ostream& out, std::ostream* record)
-    : driver_(driver), out_(out), record_(record) {}
-
-void Runner::startRecording() {
-    if (record_) *record_ << "seed " << driver_.seed() << "\n" << std::flush;
-}
-
-void Runner::recordInput(const std::string& line) {
-    if (!record_) return;
-    if (ticksSinceInput_ > 0) *record_ << "tick " << ticksSinceInput_ << "\n";
-    ticksSinceInput_ = 0;
-    *record_ << line << "\n" << std::flush;
-}
+Runner::Runner(Driver& driver, std::ostream& out, Recorder* recorder)
+    : driver_(driver), out_(out), recorder_(recorder) {}
 
 void Runner::doTick() {
     driver_.tick();
     ++ticks_;
-    ++ticksSinceInput_;
 }
 
 void Runner::flushEvents() {
@@ -197,7 +186,6 @@ Runner::Reply Runner::pointer(const std::string& cmd, const std::vector<std::str
     if (!parseTarget(w, at, a, err)) return {false, err};
     if (cmd == "drag" && !parseTarget(w, at, b, err)) return {false, err};
     if (at != w.size()) return {false, "unexpected " + joinFrom(w, at, w.size())};
-    auto pt = [](engine::Point p) { return fmt(p.x) + " " + fmt(p.y); };
     engine::Stage* stage = driver_.stage();
     if (!stage) return {false, "no stage yet"};
     std::string hit;
@@ -206,18 +194,15 @@ Runner::Reply Runner::pointer(const std::string& cmd, const std::vector<std::str
         return Inspector::format(t ? t->name() : std::string{});
     };
     if (cmd == "move") {
-        recordInput("move " + pt(a));
         driver_.move(a);
         return {true, targetName(a)};
     }
     if (cmd == "release") {
         hit = targetName(a);
-        recordInput("release " + pt(a));
         driver_.release(a);
         return {true, hit};
     }
     hit = targetName(a);
-    recordInput("press " + pt(a));
     driver_.press(a);
     if (cmd == "press") return {true, hit};
     if (cmd == "drag") {
@@ -225,12 +210,10 @@ Runner::Reply Runner::pointer(const std::string& cmd, const std::vector<std::str
         for (int i = 1; i <= steps; ++i) {
             doTick();
             engine::Point m{a.x + (b.x - a.x) * i / steps, a.y + (b.y - a.y) * i / steps};
-            recordInput("move " + pt(m));
             driver_.move(m);
         }
         a = b;
     }
-    recordInput("release " + pt(a));
     driver_.release(a);
     return {true, hit};
 }
@@ -346,13 +329,11 @@ Runner::Reply Runner::run(const std::vector<std::string>& w) {
     if (cmd == "tap" || cmd == "press" || cmd == "release" || cmd == "move" || cmd == "drag") return pointer(cmd, w);
     if (cmd == "key") {
         if (w.size() != 2 || w[1] != "back") return {false, "usage: key back"};
-        recordInput("key back");
         driver_.backKey();
         return {};
     }
     if (cmd == "deactivate" || cmd == "activate") {
         if (w.size() != 1) return {false, "usage: " + cmd};
-        recordInput(cmd);
         cmd == "activate" ? driver_.activate() : driver_.deactivate();
         return {};
     }
@@ -369,14 +350,14 @@ Runner::Reply Runner::run(const std::vector<std::string>& w) {
         if (value == "\"\"") value.clear();
         if (!Inspector::get(w[1])) return {false, "unknown field " + w[1]};
         if (!Inspector::set(w[1], value)) return {false, "cannot set " + w[1] + " to " + value};
-        recordInput("set " + w[1] + " " + (value.empty() ? "\"\"" : value));
+        if (recorder_) recorder_->input("set " + w[1] + " " + (value.empty() ? "\"\"" : value));
         return {};
     }
     if (cmd == "seed") {
         auto v = w.size() == 2 ? whole(w[1]) : std::nullopt;
         if (!v || *v < 0) return {false, "usage: seed N"};
         driver_.reseed(static_cast<std::uint64_t>(*v));
-        recordInput("seed " + w[1]);
+        if (recorder_) recorder_->input("seed " + w[1]);
         return {};
     }
     if (cmd == "expect") return compare(w, false);

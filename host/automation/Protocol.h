@@ -32,13 +32,15 @@ public:
     virtual bool exitRequested() const = 0;
 };
 
+class Recorder;
+
 // Reads commands one line at a time and answers each with zero or more "event ..."
 // lines and then exactly one "ok", "ok VALUE" or "error MESSAGE" (docs/automation.md).
 class Runner {
 public:
-    // `record`, when given, receives every input in the same language, so that running
-    // it as a script replays the session.
-    Runner(Driver& driver, std::ostream& out, std::ostream* record = nullptr);
+    // The recorder, when given, is told of the commands that change the run without
+    // being input (set, seed); the driver's platform tells it of the inputs and ticks.
+    Runner(Driver& driver, std::ostream& out, Recorder* recorder = nullptr);
 
     // Runs one line. Returns false once the run should end: after quit, or (when
     // stopOnFailure) after a failed command.
@@ -47,8 +49,6 @@ public:
     bool failed() const { return failed_; }
     bool quitRequested() const { return quit_; }
     std::uint64_t ticks() const { return ticks_; }
-    // Writes the seed line that opens a recording.
-    void startRecording();
 
     // Exposed for tests: the answer to a query, or nullopt with error set.
     std::optional<std::string> query(const std::string& q, std::string& error);
@@ -65,13 +65,12 @@ private:
     Reply compare(const std::vector<std::string>& words, bool until);
     bool parseTarget(const std::vector<std::string>& words, size_t& at, engine::Point& p, std::string& error);
     void doTick();
-    void recordInput(const std::string& line);
     void flushEvents();
 
     Driver& driver_;
     std::ostream& out_;
-    std::ostream* record_;
-    std::uint64_t ticks_ = 0, ticksSinceInput_ = 0;
+    Recorder* recorder_;
+    std::uint64_t ticks_ = 0;
     bool stopOnFailure_ = false, failed_ = false, quit_ = false, exitSeen_ = false;
 };
 

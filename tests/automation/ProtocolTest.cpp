@@ -6,24 +6,26 @@
 #include "engine/core/Inspector.h"
 #include "engine/display/Stage.h"
 #include "host/automation/Protocol.h"
+#include "host/automation/Recorder.h"
 
 using namespace engine;
 
 namespace {
 // Drives a bare stage with the engine's fixture symbols.
+// Like the platforms, it tells the recorder of every input and tick.
 struct FakeDriver : automation::Driver {
     std::shared_ptr<Stage> s = std::make_shared<Stage>();
-    std::vector<std::string> inputs;
+    automation::Recorder* rec = nullptr;
     std::uint64_t seedValue = 5;
     bool exit = false;
     Stage* stage() override { return s.get(); }
-    void tick() override { s->tick(); }
-    void press(Point p) override { inputs.push_back("press"); s->pointerDown(p); }
-    void release(Point p) override { inputs.push_back("release"); s->pointerUp(p); }
-    void move(Point p) override { inputs.push_back("move"); s->pointerMove(p); }
-    void backKey() override { inputs.push_back("back"); }
-    void activate() override { inputs.push_back("activate"); }
-    void deactivate() override { inputs.push_back("deactivate"); exit = true; }
+    void tick() override { s->tick(); if (rec) rec->tick(); }
+    void press(Point p) override { if (rec) rec->press(p); s->pointerDown(p); }
+    void release(Point p) override { if (rec) rec->release(p); s->pointerUp(p); }
+    void move(Point p) override { if (rec) rec->move(p); s->pointerMove(p); }
+    void backKey() override { if (rec) rec->input("key back"); }
+    void activate() override { if (rec) rec->input("activate"); }
+    void deactivate() override { if (rec) rec->input("deactivate"); exit = true; }
     bool screenshot(const std::string&, std::string& e) override { e = "no screen here"; return false; }
     std::uint64_t seed() const override { return seedValue; }
     void reseed(std::uint64_t v) override { seedValue = v; }
@@ -34,9 +36,11 @@ struct ProtocolTest : ::testing::Test {
     SymbolLibrary lib{FIXTURES_DIR};
     FakeDriver driver;
     std::ostringstream out, record;
-    automation::Runner runner{driver, out, &record};
+    automation::Recorder recorder{record};
+    automation::Runner runner{driver, out, &recorder};
 
     ProtocolTest() {
+        driver.rec = &recorder;
         Inspector::reset();
         lib.loadFolder("symbols");
         auto w = lib.create("Walker");
@@ -125,7 +129,7 @@ TEST_F(ProtocolTest, ScriptModeStopsAtTheFirstFailure) {
 }
 
 TEST_F(ProtocolTest, RecordingHoldsEveryInputWithTheTicksBetween) {
-    runner.startRecording();
+    recorder.seed(driver.seed());
     run({"tick 2", "tap walker.floor", "get tick", "until clip walker.frame == 7", "key back", "seed 9",
          "drag 10 10 90 10", "activate"});
     EXPECT_EQ(record.str(),
