@@ -170,3 +170,24 @@ TEST_F(MenuTest, AnyOtherElementOfAScreenIsIgnored) {
         EXPECT_TRUE(heard.empty());
     }
 }
+
+TEST_F(MenuTest, ButtonsRestOnTheirUpLookAndShowDownWhilePressed) {
+    engine::Clip* play = clip("BtnPlay");
+    ASSERT_TRUE(play);
+    platform.tick(5);
+    EXPECT_EQ(play->currentLabel(), "up");
+    EXPECT_FALSE(play->isPlaying());
+    press("BtnPlay");
+    EXPECT_EQ(play->currentLabel(), "down");
+    platform.tick(3);
+    EXPECT_EQ(play->currentLabel(), "down");
+    // Sliding off the button lifts it without pressing it.
+    platform.stage().pointerMove({790, 470});
+    EXPECT_EQ(play->currentLabel(), "up");
+    platform.stage().pointerUp({790, 470});
+    EXPECT_EQ(game->MainGameState, "menu");
+    // A full press still reaches the screen.
+    tap("BtnSetting");
+    EXPECT_EQ(clip("BtnSetting")->currentLabel(), "up");
+    EXPECT_EQ(game->MainGameState, "setting");
+}
