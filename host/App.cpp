@@ -3,8 +3,10 @@
 #include <charconv>
 #include <random>
 
+#include "engine/core/Inspector.h"
 #include "engine/core/Random.h"
 #include "engine/display/Stage.h"
+#include "engine/platform/BasicPlatform.h"
 #include "engine/platform/Platform.h"
 #include "game/BuildConfig.h"
 
@@ -84,6 +86,7 @@ App::App(engine::Platform& platform, AppOptions options) : platform_(platform), 
 }
 
 App::~App() {
+    engine::Inspector::removeField("host.GameState");
     if (host_ && host_->parent()) host_->parent()->removeChild(host_.get());
     engine::stopAll(host_.get());
 }
@@ -104,6 +107,21 @@ bool App::start(std::string& error) {
         return false;
     }
     host_->modulePath = options_.modulePath;
+    std::weak_ptr<MainClass> host = host_;
+    engine::Inspector::field("host.GameState", [host] {
+        auto h = host.lock();
+        return h ? engine::Inspector::format(h->GameState) : std::string("none");
+    });
+    // What the application did through the platform, for tools that listen.
+    if (auto* basic = dynamic_cast<engine::BasicPlatform*>(&platform_))
+        basic->setNoticeObserver([](const engine::Notice& n) {
+            switch (n.kind) {
+            case engine::Notice::Kind::UrlOpened: engine::Inspector::emit("url " + n.detail); break;
+            case engine::Notice::Kind::ScreenView: engine::Inspector::emit("analytics " + n.detail); break;
+            case engine::Notice::Kind::ExitRequested: engine::Inspector::emit("exit"); break;
+            case engine::Notice::Kind::UrlRefused: break;
+            }
+        });
     platform_.stage().addChild(host_);
     host_->startUp(platform_, library_.get(), options_.platform);
     return true;

@@ -86,9 +86,11 @@ TEST(ControllerStartUp, ConstructionSelectsTheStorePortalAndTakesTheBackKey) {
     EXPECT_EQ(URLHandler::PORTAL, "GP");
     // From construction on the controller handles the key (and always suppresses it).
     EXPECT_TRUE(platform.backKey());
+    EXPECT_FALSE(platform.exitRequested());
     game.reset();
     // A controller that is gone hands the key back.
     EXPECT_FALSE(platform.backKey());
+    EXPECT_TRUE(platform.exitRequested());
 }
 
 TEST(ControllerOperations, OsDefinitionsChooseThePortal) {
@@ -335,7 +337,7 @@ TEST(ControllerLifecycle, DeactivateAndActivateInEveryState) {
         EXPECT_EQ(w.musicVolume(), 40) << state;
         EXPECT_EQ(w.effectsVolume(), 100) << state;
         EXPECT_TRUE(Limelight::gameIsActive);
-        EXPECT_TRUE(w.platform.keepAwake);
+        EXPECT_TRUE(w.platform.keepAwake());
     }
 }
 

@@ -104,8 +104,8 @@ bool GameWorld::tap(const std::string& path) {
     engine::DisplayObject* o = find(path);
     if (!o || !o->visibleOnStage()) return false;
     engine::Point p = o->bounds(nullptr).centre();
-    platform.stage().pointerDown(p);
-    platform.stage().pointerUp(p);
+    platform.press(p);
+    platform.release(p);
     return true;
 }
 

@@ -1,0 +1,41 @@
+#include "host/Platforms.h"
+
+#include <filesystem>
+
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/WindowPlatform.h"
+#include "host/ClassLoader.h"
+
+std::string defaultAssetRoot() {
+    std::error_code ec;
+    const std::string folder = ClassLoader::applicationFolder();
+    if (!folder.empty()) {
+        auto next = std::filesystem::path(folder) / "assets";
+        if (std::filesystem::is_directory(next / "symbols", ec)) return next.string();
+    }
+#ifdef LIMELIGHT_SOURCE_ASSETS
+    return LIMELIGHT_SOURCE_ASSETS;
+#else
+    return "assets";
+#endif
+}
+
+std::unique_ptr<engine::BasicPlatform> makePlatform(const AppOptions& options, std::string& error) {
+    if (options.headless) {
+        engine::HeadlessOptions h;
+        h.assetRoot = defaultAssetRoot();
+        h.device.screenWidth = options.screenWidth;
+        h.device.screenHeight = options.screenHeight;
+        return std::make_unique<engine::HeadlessPlatform>(h);
+    }
+    engine::WindowOptions w;
+    w.assetRoot = defaultAssetRoot();
+    w.width = options.screenWidth;
+    w.height = options.screenHeight;
+    try {
+        return std::make_unique<engine::WindowPlatform>(w);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+}
