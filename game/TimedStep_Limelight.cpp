@@ -54,8 +54,10 @@ void setText(engine::DisplayObject* o, const std::string& text) {
     if (auto* t = dynamic_cast<engine::TextField*>(o)) t->setText(text);
 }
 
-void playOn(engine::DisplayObject* o) {
-    if (auto* c = dynamic_cast<engine::Clip*>(o)) c->play();
+// A mark that has shown stays shown: playing on from its last frame would wrap to the
+// hidden frame 1.
+void showMark(engine::DisplayObject* o) {
+    if (auto* c = dynamic_cast<engine::Clip*>(o); c && c->currentFrame() < c->totalFrames()) c->play();
 }
 
 // The panel's star row: one star and sound at a time, stopping at Limelight::star.
@@ -93,6 +95,19 @@ void wirePanel(engine::Clip& panel) {
         c.setMouseEnabled(true);
     });
     if (panel.currentFrame() == 1) settle(panel);
+}
+
+// A completion mark rests hidden until played, and stays once it has shown.
+void wireMark(engine::Clip& mark) {
+    mark.addFrameScript(1, [](engine::Clip& c) { c.stop(); });
+    if (mark.totalFrames() > 1) mark.addFrameScript(mark.totalFrames(), [](engine::Clip& c) { c.stop(); });
+    if (mark.currentFrame() == 1) mark.stop();
+}
+
+// Pippa on the panel waits on frame 1 and cheers once when played from frame 2.
+void wireCheer(engine::Clip& pippa) {
+    pippa.addFrameScript(1, [](engine::Clip& c) { c.stop(); });
+    if (pippa.currentFrame() == 1) pippa.stop();
 }
 
 void wireScoreDisplay(engine::Clip& score) {
@@ -141,6 +156,19 @@ void TimedStep_Limelight::wireClips() {
         wireStarRow(*r);
         wiredStars_ = r->weak_from_this();
     }
+    if (auto* m = dynamic_cast<engine::Clip*>(panelPart("cmpltMc")); m && !sameLive(wiredMark_, m)) {
+        wireMark(*m);
+        wiredMark_ = m->weak_from_this();
+    }
+    if (auto* m = dynamic_cast<engine::Clip*>(panelPart("cmpltMc1")); m && !sameLive(wiredMark1_, m)) {
+        wireMark(*m);
+        wiredMark1_ = m->weak_from_this();
+    }
+    if (auto* box = dynamic_cast<engine::Container*>(panelPart("pippa")))
+        if (auto* inner = dynamic_cast<engine::Clip*>(box->childByName("innerPippa")); inner && !sameLive(wiredCheer_, inner)) {
+            wireCheer(*inner);
+            wiredCheer_ = inner->weak_from_this();
+        }
     if (engine::Clip* b = clip("gameBar"); b && !sameLive(wiredBar_, b)) {
         // Its frame is its fill: it never plays by itself.
         b->stop();
@@ -290,7 +318,7 @@ void TimedStep_Limelight::runCountUp() {
         if (tempScore == gameScore) {
             scoreFlag = false;
             soundFlag = false;
-            playOn(panelPart("cmpltMc"));
+            showMark(panelPart("cmpltMc"));
         }
     }
     if (bonusFlag && !levelFlag && panelLabel() == "end") {
@@ -304,7 +332,7 @@ void TimedStep_Limelight::runCountUp() {
         setText(panelPart("bonusScore"), std::to_string(tempScore1));
         if (tempScore1 == bonusScore) {
             bonusFlag = false;
-            playOn(panelPart("cmpltMc1"));
+            showMark(panelPart("cmpltMc1"));
             if (values_.countSound == StageValues::CountSound::UntilBonusDone) stopSound(SC::SOUND_SCORE);
         }
     }
@@ -315,7 +343,7 @@ void TimedStep_Limelight::runCountUp() {
     if (canFlag && !starFlag) {
         starFlag = true;
         stopSound(SC::SOUND_SCORE);
-        playOn(panelPart("cmpltMc"));
+        showMark(panelPart("cmpltMc"));
         if (auto* row = dynamic_cast<engine::Clip*>(panelPart("mySmiley"))) row->gotoAndPlay(2);
         if (auto* pippa = dynamic_cast<engine::Container*>(panelPart("pippa")))
             if (auto* inner = dynamic_cast<engine::Clip*>(pippa->childByName("innerPippa"))) inner->gotoAndPlay(2);

@@ -26,7 +26,11 @@ class Limelight;
 //
 // Elements are found by name anywhere in the stage: txtTime, scoreMc (mc.scoreText),
 // gameBar, levelUp (scoreBox: levelScore, bonusScore, cmpltMc, cmpltMc1, mySmiley,
-// pippa.innerPippa, btnNext, btnReplay, btnHome). A missing element is skipped.
+// pippa.innerPippa, btnNext, btnReplay, btnHome). A missing element is skipped. These
+// clips get their frame actions from here: the score display (rests on 1, asks for
+// "shake" on 2), the panel (1: rests, children take presses; 3: settles, sets
+// levelFlag), the star row, the completion marks (rest on 1 and on their last frame),
+// Pippa on the panel (rests on 1) and the bar (never plays by itself).
 class TimedStep_Limelight : public Step_Limelight {
 public:
     explicit TimedStep_Limelight(int level);
@@ -116,5 +120,6 @@ private:
     const StageValues& values_;
     bool left_ = false;
     bool takingPresses_ = true;
-    std::weak_ptr<engine::DisplayObject> wiredScore_, wiredPanel_, wiredStars_, wiredBar_;
+    std::weak_ptr<engine::DisplayObject> wiredScore_, wiredPanel_, wiredStars_, wiredBar_, wiredMark_, wiredMark1_,
+        wiredCheer_;
 };

@@ -374,7 +374,9 @@ TEST(ControllerPause, DeactivatingAStageShowsTheFrozenPicture) {
     // The stage's clock stands still while paused.
     const int time = w.stage()->levelTime, temp = w.stage()->tempTime;
     for (const auto& c : g.pauseScreen->children())
-        if (c != g.pausedBmp) EXPECT_FALSE(dynamic_cast<engine::Picture*>(c.get()));
+        if (c != g.pausedBmp) {
+            EXPECT_FALSE(dynamic_cast<engine::Picture*>(c.get()));
+        }
     w.tick(60);
     EXPECT_EQ(w.stage()->levelTime, time);
     EXPECT_EQ(w.stage()->tempTime, temp);

@@ -164,6 +164,20 @@ TEST(StagePause, ClockAndCountUpStandStillButTheScoreIsShown) {
     EXPECT_EQ(s->ticks, 1);
 }
 
+TEST(LevelUp, PanelPartsRestUntilTheStageIsWon) {
+    GameWorld w;
+    startStage(w, 1);
+    w.tick(30);
+    for (const char* c : {"levelUp", "levelUp.scoreBox.mySmiley", "levelUp.scoreBox.cmpltMc", "levelUp.scoreBox.cmpltMc1",
+                          "levelUp.scoreBox.pippa.innerPippa", "scoreMc", "gameBar"}) {
+        ASSERT_TRUE(clipAt(w, c)) << c;
+        EXPECT_EQ(clipAt(w, c)->currentFrame(), 1) << c;
+        EXPECT_FALSE(clipAt(w, c)->isPlaying()) << c;
+    }
+    // On its rest frame the panel lets presses through to its buttons, not to itself.
+    EXPECT_FALSE(clipAt(w, "levelUp")->mouseEnabled());
+}
+
 TEST(LevelUp, OpeningFixesBonusTotalAndStars) {
     GameWorld w;
     startStage(w, 1);
@@ -224,8 +238,12 @@ TEST(LevelUp, CountUpsReachTheirTargetsAndTheStarRowStopsAtTheStars) {
         EXPECT_EQ(clipAt(w, "levelUp.scoreBox.mySmiley")->currentFrame(), c.lastFrame);
         EXPECT_FALSE(clipAt(w, "levelUp.scoreBox.mySmiley")->isPlaying());
         EXPECT_TRUE(clipAt(w, "levelUp.scoreBox.pippa.innerPippa")->isPlaying());
-        EXPECT_GT(clipAt(w, "levelUp.scoreBox.cmpltMc")->currentFrame(), 1);
-        EXPECT_GT(clipAt(w, "levelUp.scoreBox.cmpltMc1")->currentFrame(), 1);
+        // The marks show and stay shown.
+        w.tick(10);
+        for (const char* mark : {"levelUp.scoreBox.cmpltMc", "levelUp.scoreBox.cmpltMc1"}) {
+            EXPECT_EQ(clipAt(w, mark)->currentFrame(), clipAt(w, mark)->totalFrames()) << mark;
+            EXPECT_FALSE(clipAt(w, mark)->isPlaying()) << mark;
+        }
         std::vector<std::string> stars;
         for (auto& p : plays)
             if (p.rfind("SOUND_STAR", 0) == 0) stars.push_back(p);
