@@ -208,6 +208,25 @@ std::string CairoRasterizer::fontFile(const TextStyle& style) {
 
 Raster CairoRasterizer::art(const ArtRef& art, double sx, double sy) {
     if (!art.document || art.id.empty() || art.inkBounds.empty() || !usableScale(sx, sy)) return {};
+    if (sx < 0 || sy < 0) {
+        // librsvg refuses groups with opacity under a mirrored transform, so mirror the
+        // pixels instead: under -s, the box [left, left + w) becomes [-left - w, -left).
+        Raster r = drawArt(art, std::fabs(sx), std::fabs(sy));
+        if (r.empty()) return r;
+        Raster m = r;
+        for (int y = 0; y < r.height; ++y)
+            for (int x = 0; x < r.width; ++x) {
+                int fx = sx < 0 ? r.width - 1 - x : x, fy = sy < 0 ? r.height - 1 - y : y;
+                m.pixels[size_t(fy) * r.width + fx] = r.pixels[size_t(y) * r.width + x];
+            }
+        if (sx < 0) m.left = -r.left - r.width;
+        if (sy < 0) m.top = -r.top - r.height;
+        return m;
+    }
+    return drawArt(art, sx, sy);
+}
+
+Raster CairoRasterizer::drawArt(const ArtRef& art, double sx, double sy) {
     PixelBox box;
     if (!pixelBox(art.inkBounds, sx, sy, 1, box)) return {};
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);

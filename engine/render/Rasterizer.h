@@ -73,6 +73,7 @@ private:
         cairo_font_face_t* face = nullptr;
     };
     Face& face(const TextStyle& style);
+    Raster drawArt(const ArtRef& art, double sx, double sy);  // positive scales only
     std::map<std::pair<std::string, bool>, Face> faces_;
 };
 

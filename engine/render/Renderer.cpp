@@ -269,7 +269,11 @@ void Renderer::drawGraphic(const Graphic& g, const Matrix& m, double alpha) {
         e.tex.transient = transient;
         return &e.tex;
     };
-    Texture* t = find(exact);
+    Texture* t = caching_ ? find(exact) : nullptr;
+    if (!caching_) {
+        if (Texture* old = find(exact)) release(*old);
+        t = make(exact, true);
+    }
     if (!t) t = settled ? make(exact, false) : find(step);
     if (!t) t = make(step, true);
     t->lastUsed = frame_;
@@ -324,7 +328,11 @@ void Renderer::drawText(const TextField& tf, const Matrix& m, double alpha) {
         e.tex.transient = transient;
         return &e.tex;
     };
-    Texture* t = find(exact);
+    Texture* t = caching_ ? find(exact) : nullptr;
+    if (!caching_) {
+        if (Texture* old = find(exact)) release(*old);
+        t = make(exact, true);
+    }
     if (!t) t = settled ? make(exact, false) : find(step);
     if (!t) t = make(step, true);
     t->lastUsed = frame_;

@@ -69,6 +69,9 @@ public:
 
     // Drops every texture (they are made again on demand).
     void clearCache();
+    // With the cache off, every graphic and text is rasterised afresh for every draw
+    // (what the cache saves, for the benchmark).
+    void setRasterCache(bool on) { caching_ = on; }
     // Texture memory kept for objects not drawn in the latest frame.
     void setCacheBudget(std::size_t bytes) { budget_ = bytes; }
     const Stats& stats() const { return stats_; }
@@ -123,7 +126,7 @@ private:
 
     SDL_Renderer* sdl_;
     Rasterizer& rasterizer_;
-    bool software_ = false;
+    bool software_ = false, caching_ = true;
     int maxSide_ = CairoRasterizer::maxSide;
     Rect clip_;
     std::uint64_t frame_ = 0;

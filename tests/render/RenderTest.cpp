@@ -99,6 +99,27 @@ TEST_F(RenderTest, CoverageFollowsTheFullTransform) {
     }
 }
 
+// librsvg cannot draw a group with opacity under a mirrored transform; mirrored art must
+// show all the same.
+TEST_F(RenderTest, MirroredArtWithOpacityIsDrawn) {
+    struct Case {
+        double scaleX, scaleY, rotation;
+        Point inside;
+    };
+    const Case cases[] = {{1, 1, 0, {110, 110}}, {-1, 1, 0, {90, 110}}, {1, -1, 0, {110, 90}},
+                          {-1, -1, 0, {90, 90}}, {-1, 1, 20, {88, 115}}};
+    for (const Case& c : cases) {
+        stage->removeAllChildren();
+        auto f = place("Faded", 100, 100);  // 20 x 20, half green
+        f->setScaleX(c.scaleX);
+        f->setScaleY(c.scaleY);
+        f->setRotation(c.rotation);
+        Shot s = draw();
+        EXPECT_TRUE(near(s.at(int(c.inside.x), int(c.inside.y)), 0xFF7FFF7F, 3))
+            << c.scaleX << " " << c.scaleY << " " << c.rotation;
+    }
+}
+
 TEST_F(RenderTest, EachDrawTakesTheCheapestExactPath) {
     struct Case {
         const char* name;

@@ -340,7 +340,10 @@ int main(int argc, char** argv) {
         lib.loadFolder("symbols");
     } catch (const AssetError& e) {
         std::cerr << "limelight-render: the assets in " << o.assets << " do not load:\n";
-        for (auto& p : e.problems()) std::cerr << "  " << p << "\n";
+        const auto& problems = e.problems();
+        const size_t shown = std::min<size_t>(problems.size(), 12);
+        for (size_t i = 0; i < shown; ++i) std::cerr << "  " << problems[i] << "\n";
+        if (shown < problems.size()) std::cerr << "  ... and " << problems.size() - shown << " more\n";
         return 1;
     }
     if (o.list) return list(lib);
