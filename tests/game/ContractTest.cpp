@@ -22,25 +22,23 @@ const engine::SymbolLibrary& realAssets() {
     return lib;
 }
 
-// The path of instance names to the placement named `name` nearest the symbol's own
-// timeline (the stages find these elements wherever they are), or "" if there is none.
-std::string deepPath(const engine::SymbolLibrary& lib, const std::string& symbol, const std::string& name) {
-    std::deque<std::pair<std::string, std::string>> queue{{symbol, ""}};
+// The placement named `name` nearest the symbol's own timeline, looking through named
+// and unnamed placements alike (the stages find these elements wherever they are).
+const engine::Placement* deepFind(const engine::SymbolLibrary& lib, const std::string& symbol, const std::string& name) {
+    std::deque<std::string> queue{symbol};
     int guard = 0;
     while (!queue.empty() && ++guard < 10000) {
-        auto [sym, path] = queue.front();
+        const engine::Timeline* tl = lib.timeline(queue.front());
         queue.pop_front();
-        const engine::Timeline* tl = lib.timeline(sym);
         if (!tl) continue;
         for (const auto& layer : tl->layers)
-            for (const auto& p : layer.placements) {
-                if (p.name.empty()) continue;
-                std::string at = path.empty() ? p.name : path + "." + p.name;
-                if (p.name == name) return at;
-                if (p.kind == engine::Placement::Kind::Symbol) queue.push_back({p.symbol, at});
-            }
+            for (const auto& p : layer.placements)
+                if (p.name == name) return &p;
+        for (const auto& layer : tl->layers)
+            for (const auto& p : layer.placements)
+                if (p.kind == engine::Placement::Kind::Symbol) queue.push_back(p.symbol);
     }
-    return "";
+    return nullptr;
 }
 
 std::string joined(const std::vector<std::string>& v) {
@@ -91,42 +89,31 @@ TEST(AssetContract, SharedElementsOfEveryTimedStage) {
         if (!realAssets().has(symbol)) continue;
         ++checked;
         std::vector<Req> reqs;
-        auto need = [&](const std::string& name) {
-            std::string path = deepPath(realAssets(), symbol, name);
-            if (path.empty()) ADD_FAILURE() << symbol << ": no element '" << name << "'";
-            return path;
+        // The element's own symbol, which the rest is checked against.
+        auto need = [&](const std::string& name, bool clip) -> std::string {
+            const engine::Placement* p = deepFind(realAssets(), symbol, name);
+            if (!p) ADD_FAILURE() << symbol << ": no element '" << name << "'";
+            else if (clip && p->kind != engine::Placement::Kind::Symbol) ADD_FAILURE() << symbol << ": '" << name << "' is not a clip";
+            else if (!clip && p->kind != engine::Placement::Kind::Text) ADD_FAILURE() << symbol << ": '" << name << "' is not a text";
+            return p && p->kind == engine::Placement::Kind::Symbol ? p->symbol : std::string{};
         };
-        need("txtTime");
-        const std::string score = need("scoreMc");
-        if (!score.empty()) {
-            reqs.push_back({symbol, score, "", 2});
-            reqs.push_back({symbol, score + ".mc.scoreText", "", 0});
+        need("txtTime", false);
+        if (std::string score = need("scoreMc", true); !score.empty()) {
+            reqs.push_back({score, "", "", 2});
+            reqs.push_back({score, "mc.scoreText", "", 0});
         }
-        const std::string bar = need("gameBar");
-        if (!bar.empty()) reqs.push_back({symbol, bar, "", 100});
-        const std::string panel = need("levelUp");
-        if (!panel.empty()) {
-            reqs.push_back({symbol, panel, "end", 3});
+        if (std::string bar = need("gameBar", true); !bar.empty()) reqs.push_back({bar, "", "", 100});
+        if (std::string panel = need("levelUp", true); !panel.empty()) {
+            reqs.push_back({panel, "", "end", 3});
             for (const char* part : {"levelScore", "bonusScore", "cmpltMc", "cmpltMc1", "btnNext", "btnReplay", "btnHome"})
-                reqs.push_back({symbol, panel + ".scoreBox." + part, "", 0});
-            reqs.push_back({symbol, panel + ".scoreBox.mySmiley", "", 16});
-            reqs.push_back({symbol, panel + ".scoreBox.pippa.innerPippa", "", 2});
+                reqs.push_back({panel, std::string("scoreBox.") + part, "", 0});
+            reqs.push_back({panel, "scoreBox.mySmiley", "", 16});
+            reqs.push_back({panel, "scoreBox.pippa.innerPippa", "", 2});
+            if (const engine::Timeline* tl = realAssets().timeline(panel)) {
+                EXPECT_EQ(tl->frameOfLabel("end"), 3) << panel;
+            }
         }
         EXPECT_EQ(joined(realAssets().checkContract(reqs)), "") << symbol;
     }
     if (checked == 0) GTEST_SKIP() << "no timed stage has its symbol yet";
-}
-
-TEST(AssetContract, TheSharedHudSymbolsAsDrawn) {
-    // The panel's "end" label is on its frame 3, where the panel settles.
-    for (const std::string& s : realAssets().symbols()) {
-        const engine::Timeline* tl = realAssets().timeline(s);
-        for (const auto& layer : tl->layers)
-            for (const auto& p : layer.placements)
-                if (p.name == "levelUp" && p.kind == engine::Placement::Kind::Symbol) {
-                    const engine::Timeline* panel = realAssets().timeline(p.symbol);
-                    ASSERT_TRUE(panel);
-                    EXPECT_EQ(panel->frameOfLabel("end"), 3) << s << " places " << p.symbol;
-                }
-    }
 }
