@@ -1,19 +1,23 @@
 // limelight [--headless] [--seed N] [--platform android|amz|ios] [--screen WxH] [--module PATH]
+//           [--script FILE] [--record FILE]
 #include <iostream>
 
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/WindowPlatform.h"
 #include "host/App.h"
 #include "host/Platforms.h"
+#include "host/automation/Session.h"
 
 int main(int argc, char** argv) {
     AppOptions options;
     std::string error;
-    if (!AppOptions::parse(argc, argv, options, error) || !options.rest.empty()) {
-        std::cerr << "limelight: " << (error.empty() ? "unknown option " + options.rest.front() : error) << "\n"
-                  << AppOptions::usage() << "\n";
+    automation::SessionOptions session;
+    if (!AppOptions::parse(argc, argv, options, error) || !automation::SessionOptions::parse(options.rest, session, error)) {
+        std::cerr << "limelight: " << error << "\n" << AppOptions::usage() << " [--script FILE] [--record FILE]\n";
         return 2;
     }
+    session.screenWidth = options.screenWidth;
+    session.screenHeight = options.screenHeight;
     auto platform = makePlatform(options, error);
     if (!platform) {
         std::cerr << "limelight: " << error << "\n";
@@ -25,15 +29,10 @@ int main(int argc, char** argv) {
         std::cerr << "limelight: " << error << "\n";
         return 2;
     }
-    platform->setFrameFunction([&app] { app.frame(); });
-    int status = 0;
-    if (auto* window = dynamic_cast<engine::WindowPlatform*>(platform.get())) {
-        status = window->run();
-    } else {
-        // Headless without a driver: the preloader waits for a press that never comes.
-        std::cerr << "limelight: headless runs are driven by a script (see docs/automation.md)\n";
-        status = 2;
-    }
+    // Scripts and headless runs speak the automation protocol; a window without a script
+    // is played by a person.
+    int status = options.headless || !session.script.empty() ? automation::runAutomated(app, *platform, session)
+                                                             : automation::runInteractive(app, *platform, session);
     engine::setPlatform(nullptr);
     return status;
 }

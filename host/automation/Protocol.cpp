@@ -87,10 +87,6 @@ void Runner::doTick() {
 
 void Runner::flushEvents() {
     for (auto& e : Inspector::drainEvents()) out_ << "event " << e << "\n";
-    if (!exitSeen_ && driver_.exitRequested()) {
-        exitSeen_ = true;
-        out_ << "event exit\n";
-    }
 }
 
 bool Runner::execute(const std::string& rawLine) {
@@ -308,7 +304,10 @@ Runner::Reply Runner::compare(const std::vector<std::string>& w, bool until) {
         auto actual = query(q, err);
         if (!actual) return {false, err};
         if (compareValues(*actual, op, expected)) return {true, until ? "ticks=" + std::to_string(k) : ""};
-        if (!until || k >= within) return {false, "expected " + q + " " + op + " " + expected + ", got " + *actual};
+        if (!until || k >= within) {
+            expectFailed_ = true;
+            return {false, "expected " + q + " " + op + " " + expected + ", got " + *actual};
+        }
         doTick();
     }
 }

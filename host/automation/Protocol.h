@@ -29,7 +29,6 @@ public:
     virtual bool screenshot(const std::string& path, std::string& error) = 0;
     virtual std::uint64_t seed() const = 0;
     virtual void reseed(std::uint64_t seed) = 0;
-    virtual bool exitRequested() const = 0;
 };
 
 class Recorder;
@@ -47,6 +46,8 @@ public:
     bool execute(const std::string& line);
     void setStopOnFailure(bool on) { stopOnFailure_ = on; }
     bool failed() const { return failed_; }
+    // Whether an expect or until did not hold.
+    bool expectFailed() const { return expectFailed_; }
     bool quitRequested() const { return quit_; }
     std::uint64_t ticks() const { return ticks_; }
 
@@ -71,7 +72,7 @@ private:
     std::ostream& out_;
     Recorder* recorder_;
     std::uint64_t ticks_ = 0;
-    bool stopOnFailure_ = false, failed_ = false, quit_ = false, exitSeen_ = false;
+    bool stopOnFailure_ = false, failed_ = false, expectFailed_ = false, quit_ = false;
 };
 
 }  // namespace automation

@@ -17,7 +17,6 @@ struct FakeDriver : automation::Driver {
     std::shared_ptr<Stage> s = std::make_shared<Stage>();
     automation::Recorder* rec = nullptr;
     std::uint64_t seedValue = 5;
-    bool exit = false;
     Stage* stage() override { return s.get(); }
     void tick() override { s->tick(); if (rec) rec->tick(); }
     void press(Point p) override { if (rec) rec->press(p); s->pointerDown(p); }
@@ -25,11 +24,13 @@ struct FakeDriver : automation::Driver {
     void move(Point p) override { if (rec) rec->move(p); s->pointerMove(p); }
     void backKey() override { if (rec) rec->input("key back"); }
     void activate() override { if (rec) rec->input("activate"); }
-    void deactivate() override { if (rec) rec->input("deactivate"); exit = true; }
+    void deactivate() override {
+        if (rec) rec->input("deactivate");
+        Inspector::emit("exit");  // as the platform reports an exit request
+    }
     bool screenshot(const std::string&, std::string& e) override { e = "no screen here"; return false; }
     std::uint64_t seed() const override { return seedValue; }
     void reseed(std::uint64_t v) override { seedValue = v; }
-    bool exitRequested() const override { return exit; }
 };
 
 struct ProtocolTest : ::testing::Test {

@@ -1,0 +1,157 @@
+#include "host/automation/Session.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "engine/core/Random.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/WindowPlatform.h"
+#include "host/App.h"
+#include "host/automation/Protocol.h"
+#include "host/automation/Recorder.h"
+
+namespace automation {
+
+bool SessionOptions::parse(const std::vector<std::string>& args, SessionOptions& out, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--script" || a == "--record") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = a + " needs a file";
+                return false;
+            }
+            (a == "--script" ? out.script : out.record) = args[++i];
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// The protocol's view of a running application.
+class AppDriver : public Driver {
+public:
+    AppDriver(App& app, engine::BasicPlatform& platform, const SessionOptions& o)
+        : app_(app), platform_(platform), options_(o), seed_(app.seed()) {
+        window_ = dynamic_cast<engine::WindowPlatform*>(&platform);
+        headless_ = dynamic_cast<engine::HeadlessPlatform*>(&platform);
+    }
+    engine::Stage* stage() override { return &platform_.stage(); }
+    void tick() override {
+        if (headless_) headless_->tick();
+        else if (window_ && !closed_) closed_ = !window_->step();
+    }
+    void press(engine::Point p) override { platform_.press(p); }
+    void release(engine::Point p) override { platform_.release(p); }
+    void move(engine::Point p) override { platform_.move(p); }
+    void backKey() override { platform_.backKey(); }
+    void activate() override { platform_.activate(); }
+    void deactivate() override { platform_.deactivate(); }
+    bool screenshot(const std::string& path, std::string& error) override {
+        return platform_.screenshot(path, options_.screenWidth, options_.screenHeight, error);
+    }
+    std::uint64_t seed() const override { return seed_; }
+    void reseed(std::uint64_t s) override {
+        seed_ = s;
+        engine::Random::shared().reseed(s);
+    }
+    bool windowClosed() const { return closed_; }
+
+private:
+    App& app_;
+    engine::BasicPlatform& platform_;
+    const SessionOptions& options_;
+    engine::WindowPlatform* window_ = nullptr;
+    engine::HeadlessPlatform* headless_ = nullptr;
+    std::uint64_t seed_;
+    bool closed_ = false;
+};
+
+// Frames and inputs reach the recorder wherever they come from.
+void attachRecorder(App& app, engine::BasicPlatform& platform, Recorder* rec) {
+    platform.setFrameFunction([&app, rec] {
+        app.frame();
+        if (rec) rec->tick();
+    });
+    if (!rec) return;
+    platform.setInputObserver([rec](const engine::InputEvent& e) {
+        using K = engine::InputEvent::Kind;
+        switch (e.kind) {
+            case K::Press: rec->press(e.point); break;
+            case K::Release: rec->release(e.point); break;
+            case K::Move: rec->move(e.point); break;
+            case K::BackKey: rec->input("key back"); break;
+            case K::Deactivate: rec->input("deactivate"); break;
+            case K::Activate: rec->input("activate"); break;
+            case K::Orientation: break;  // not part of the language; the game refuses turns
+        }
+    });
+}
+
+std::unique_ptr<std::ofstream> openRecord(const SessionOptions& o, std::string& error) {
+    if (o.record.empty()) return nullptr;
+    auto f = std::make_unique<std::ofstream>(o.record, std::ios::trunc);
+    if (!*f) error = "cannot write " + o.record;
+    return f;
+}
+
+}  // namespace
+
+int runAutomated(App& app, engine::BasicPlatform& platform, const SessionOptions& options) {
+    std::string error;
+    auto recordFile = openRecord(options, error);
+    if (!error.empty()) {
+        std::cerr << "limelight: " << error << "\n";
+        return 2;
+    }
+    std::unique_ptr<Recorder> recorder;
+    if (recordFile) {
+        recorder = std::make_unique<Recorder>(*recordFile);
+        recorder->seed(app.seed());
+    }
+    attachRecorder(app, platform, recorder.get());
+
+    std::ifstream scriptFile;
+    std::istream* in = &std::cin;
+    if (!options.script.empty()) {
+        scriptFile.open(options.script);
+        if (!scriptFile) {
+            std::cerr << "limelight: cannot read " << options.script << "\n";
+            return 2;
+        }
+        in = &scriptFile;
+    }
+    AppDriver driver(app, platform, options);
+    Runner runner(driver, std::cout, recorder.get());
+    runner.setStopOnFailure(!options.script.empty());
+    for (std::string line; std::getline(*in, line);) {
+        if (!runner.execute(line)) break;
+        if (driver.windowClosed()) break;
+    }
+    if (!options.script.empty()) return runner.failed() ? 1 : 0;
+    return runner.expectFailed() ? 1 : 0;
+}
+
+int runInteractive(App& app, engine::BasicPlatform& platform, const SessionOptions& options) {
+    auto* window = dynamic_cast<engine::WindowPlatform*>(&platform);
+    if (!window) return 2;
+    std::string error;
+    auto recordFile = openRecord(options, error);
+    if (!error.empty()) {
+        std::cerr << "limelight: " << error << "\n";
+        return 2;
+    }
+    std::unique_ptr<Recorder> recorder;
+    if (recordFile) {
+        recorder = std::make_unique<Recorder>(*recordFile);
+        recorder->seed(app.seed());
+    }
+    attachRecorder(app, platform, recorder.get());
+    return window->run();
+}
+
+}  // namespace automation
