@@ -356,7 +356,7 @@ Runner::Reply Runner::run(const std::vector<std::string>& w) {
         auto v = w.size() == 2 ? whole(w[1]) : std::nullopt;
         if (!v || *v < 0) return {false, "usage: seed N"};
         driver_.reseed(static_cast<std::uint64_t>(*v));
-        if (recorder_) recorder_->input("seed " + w[1]);
+        if (recorder_) recorder_->seed(static_cast<std::uint64_t>(*v));
         return {};
     }
     if (cmd == "expect") return compare(w, false);

@@ -6,9 +6,25 @@
 
 namespace automation {
 
-void Recorder::seed(std::uint64_t seed) { out_ << "seed " << seed << "\n" << std::flush; }
+// The ticks after the last input belong to the run too.
+Recorder::~Recorder() {
+    writeHeader();
+    if (pending_ > 0) out_ << "tick " << pending_ << "\n" << std::flush;
+}
+
+void Recorder::writeHeader() {
+    if (headerWritten_) return;
+    headerWritten_ = true;
+    out_ << "seed " << seed_ << "\n" << std::flush;
+}
+
+void Recorder::seed(std::uint64_t seed) {
+    if (!headerWritten_ && pending_ == 0) seed_ = seed;
+    else input("seed " + std::to_string(seed));
+}
 
 void Recorder::input(const std::string& line) {
+    writeHeader();
     if (pending_ > 0) out_ << "tick " << pending_ << "\n";
     pending_ = 0;
     out_ << line << "\n" << std::flush;

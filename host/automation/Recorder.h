@@ -14,6 +14,10 @@ namespace automation {
 class Recorder {
 public:
     explicit Recorder(std::ostream& out) : out_(out) {}
+    ~Recorder();
+    // The run's seed. Until the first input it replaces the opening seed line (so a
+    // replayed recording, which starts with its seed command, records the same file);
+    // later it is recorded like an input.
     void seed(std::uint64_t seed);
     // One display frame went by.
     void tick() { ++pending_; }
@@ -24,8 +28,10 @@ public:
     static std::string point(engine::Point p);
 
 private:
+    void writeHeader();
     std::ostream& out_;
-    std::uint64_t pending_ = 0;
+    std::uint64_t pending_ = 0, seed_ = 0;
+    bool headerWritten_ = false;
 };
 
 }  // namespace automation
