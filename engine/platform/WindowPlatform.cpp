@@ -210,6 +210,15 @@ void WindowPlatform::draw() {
     SDL_RenderPresent(sdl_);
 }
 
+bool WindowPlatform::capture(std::vector<std::uint32_t>& pixels, int& width, int& height) {
+    if (SDL_GetRendererOutputSize(sdl_, &width, &height) != 0 || width <= 0 || height <= 0) return false;
+    renderer_->drawStage(stage(), width, height, background());
+    pixels.assign(size_t(width) * height, 0);
+    if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0) return false;
+    for (auto& p : pixels) p |= 0xFF000000u;  // the window is opaque; its alpha is undefined
+    return true;
+}
+
 void WindowPlatform::pollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);

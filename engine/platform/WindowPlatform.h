@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/platform/BasicPlatform.h"
 #include "engine/platform/FrameClock.h"
@@ -75,6 +76,11 @@ public:
     // frame and draws it. Returns false once the application should end (nothing more is
     // run then).
     bool step();
+
+    // What the window's renderer draws for the stage as it is now, read back from the
+    // renderer (not shown): premultiplied ARGB32 at the output's size in pixels. For
+    // comparing the window's look with off-screen drawings. False if it cannot be read.
+    bool capture(std::vector<std::uint32_t>& pixels, int& width, int& height);
 
     void toggleFullScreen();
     bool fullScreen() const;

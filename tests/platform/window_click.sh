@@ -1,7 +1,9 @@
 #!/bin/sh
 # A fixture button in a real window (under Xvfb) answers real input sent with xdotool:
 # a press on the transparent corner of its box misses it, a press on it clicks it, and
-# Escape (the back key, not suppressed) ends the application.
+# Escape (the back key, not suppressed) ends the application. The window's picture must
+# match the off-screen drawing of the same stage. Run with SDL's software renderer and
+# with the accelerated one (a GPU, or else OpenGL on the processor where there is one).
 # Usage: window_click.sh PROBE
 probe="$1"
 if [ "$2" != "--inside" ]; then
@@ -15,14 +17,13 @@ if [ "$2" != "--inside" ]; then
 fi
 
 out=$(mktemp)
+pid=
 trap 'rm -f "$out"' EXIT
-"$probe" --timeout 20 >"$out" 2>&1 &
-pid=$!
 fail() {
-    echo "FAILED: $1"
+    echo "FAILED ($rendering): $1"
     echo "--- probe output:"
     cat "$out"
-    kill "$pid" 2>/dev/null
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
     exit 1
 }
 waitfor() {
@@ -34,25 +35,34 @@ waitfor() {
         sleep 0.1
     done
 }
-waitfor ready
-wid=$(xdotool search --name "Limelight window test" | head -n 1)
-[ -n "$wid" ] || fail "no window"
-set -- $(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
-[ "$1" = 1000 ] && [ "$2" = 500 ] || fail "window is $1x$2, not 1000x500"
 
-# The window is 1000 x 500 over the 800 x 480 stage: x * 1.25, y * 500/480.
-# The button's circle is centred on stage (600, 240); (564, 204) is its box's corner.
-xdotool mousemove --window "$wid" 705 212 click 1
-waitfor "press 564"
-xdotool mousemove --window "$wid" 750 250 click 1
-waitfor click
-xdotool key --window "$wid" Escape
-waitfor exit
-wait "$pid"
-status=$?
-[ $status -eq 0 ] || fail "probe status $status"
-grep -q "press 564.0 203.5 stage" "$out" || fail "the corner press was not mapped to (564, 203.5) on the stage"
-grep -q "press 600.0 240.0 button" "$out" || fail "the centre press did not reach the button at (600, 240)"
-[ "$(grep -c click "$out")" = 1 ] || fail "expected exactly one click"
-grep -q back "$out" || fail "Escape did not reach the back key"
-echo "window test passed ($(grep renderer "$out"))"
+for rendering in software accelerated; do
+    LIMELIGHT_RENDERER=$rendering "$probe" --timeout 20 >"$out" 2>&1 &
+    pid=$!
+    waitfor ready
+    wid=$(xdotool search --name "Limelight window test" | head -n 1)
+    [ -n "$wid" ] || fail "no window"
+    set -- $(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+    [ "$1" = 1000 ] && [ "$2" = 500 ] || fail "window is $1x$2, not 1000x500"
+
+    # The window is 1000 x 500 over the 800 x 480 stage: x * 1.25, y * 500/480.
+    # The button's circle is centred on stage (600, 240); (564, 204) is its box's corner.
+    xdotool mousemove --window "$wid" 705 212 click 1
+    waitfor "press 564"
+    xdotool mousemove --window "$wid" 750 250 click 1
+    waitfor click
+    xdotool key --window "$wid" Escape
+    waitfor exit
+    wait "$pid"
+    status=$?
+    pid=
+    [ $status -eq 0 ] || fail "probe status $status"
+    grep -q "press 564.0 203.5 stage" "$out" || fail "the corner press was not mapped to (564, 203.5) on the stage"
+    grep -q "press 600.0 240.0 button" "$out" || fail "the centre press did not reach the button at (600, 240)"
+    [ "$(grep -c click "$out")" = 1 ] || fail "expected exactly one click"
+    grep -q back "$out" || fail "Escape did not reach the back key"
+    set -- $(sed -n 's/^look \([0-9]*\) of \([0-9]*\) pixels differ/\1 \2/p' "$out")
+    [ -n "$1" ] || fail "the window's picture could not be compared"
+    [ $(($1 * 200)) -lt "$2" ] || fail "the window's picture differs from the off-screen one in $1 of $2 pixels"
+    echo "$rendering: passed ($(grep -e renderer -e look "$out" | tr '\n' ' '))"
+done
