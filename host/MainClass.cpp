@@ -90,9 +90,9 @@ void MainClass::wireBarDisplay(engine::Clip& display) {
         if (!host) return;
         host->startLive_ = true;
         start2->setMouseEnabled(true);
-        std::weak_ptr<engine::DisplayObject> display = c.weak_from_this();
-        start2->addListener(EventType::PointerDown, host, [display](engine::Event&) {
-            auto d = display.lock();
+        std::weak_ptr<engine::DisplayObject> shown = c.weak_from_this();
+        start2->addListener(EventType::PointerDown, host, [shown](engine::Event&) {
+            auto d = shown.lock();
             if (!d || !d->parent()) return;
             // Only a bar display that still sits in the host starts the game.
             if (auto* h = dynamic_cast<MainClass*>(d->parent()->parent())) h->loadModule();
