@@ -28,16 +28,17 @@ public:
 };
 
 // The game controller started on the test platform, building its screens from the
-// fixture symbols (simple boxes with the screens' element names). Every sound the
-// sound controller plays or stops is logged as "sound play SOUND_SELECTION".
+// fixture symbols (simple boxes with the screens' element names) or from the real
+// assets. Every sound the sound controller plays or stops is logged as
+// "sound play SOUND_SELECTION".
 struct GameFixture : ::testing::Test {
     TestPlatform platform;
-    engine::SymbolLibrary lib{SCREEN_FIXTURES};
+    engine::SymbolLibrary lib;
     std::shared_ptr<TestHost> host;
     std::shared_ptr<Limelight> game;
     std::vector<std::string> heard;
 
-    explicit GameFixture(bool withHost = false) {
+    explicit GameFixture(bool withHost = false, const char* symbols = SCREEN_FIXTURES) : lib(symbols) {
         lib.loadFolder("symbols");
         Limelight::resetSession();
         Limelight::setLibrary(&lib);
