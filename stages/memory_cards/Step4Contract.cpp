@@ -46,8 +46,8 @@ std::vector<engine::SymbolLibrary::Requirement> Step4_Limelight::assetContract()
     need("popMc.mc.mc1", "", 5);
     need("popMc.mc.btnStart");
 
-    // The shared mechanics: clock, score display, level-up panel.
-    need("txtTime");
+    // The shared mechanics: score display and level-up panel. (The clock text sits
+    // inside the clock's own symbol; the tests find it on a live stage.)
     need("scoreMc.mc.scoreText");
     need("scoreMc", "", 2);
     need("levelUp", "end", 3);

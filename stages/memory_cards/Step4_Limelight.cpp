@@ -529,7 +529,12 @@ void Step4_Limelight::placeMark(const char* name, double x) {
 }
 
 void Step4_Limelight::setTakesPresses(const char* name, bool on) {
-    if (engine::DisplayObject* o = element(name)) o->setMouseEnabled(on);
+    engine::DisplayObject* o = element(name);
+    if (!o) return;
+    o->setMouseEnabled(on);
+    // Its (transparent) art would still catch presses for the stage beneath it: out of
+    // the way, it is out of sight too.
+    o->setVisible(on);
 }
 
 // ================================================================ for tools
