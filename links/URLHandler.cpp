@@ -1,8 +1,6 @@
 #include "links/URLHandler.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "engine/platform/Links.h"
 #include "engine/platform/Platform.h"
 #include "game/BuildConfig.h"
 
@@ -20,15 +18,6 @@ URLHandler::URLRequest URLHandler::playmoregamesURLRequest, URLHandler::addmoreU
     URLHandler::siteURLRequest, URLHandler::mainsiteURLRequest, URLHandler::FBURLRequest;
 GameURL URLHandler::gameURLS;
 std::map<std::string, URLHandler::PortalPages> URLHandler::categoryArray;
-
-namespace {
-bool startsWithNoCase(const std::string& s, std::string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
-    return true;
-}
-}  // namespace
 
 const std::vector<std::string>& URLHandler::categoryNames() {
     static const std::vector<std::string> names = {"doctor",  "pet",       "baby-care", "grooming",  "learning",
@@ -97,7 +86,8 @@ void URLHandler::setPortal(const std::string& portalName) {
 }
 
 bool URLHandler::openAddress(const std::string& address, bool newWindow) {
-    if (!startsWithNoCase(address, "https://") && !startsWithNoCase(address, "http://")) return false;
+    // Checked here as well as by the platform: a bad configured address never leaves the game.
+    if (!engine::isOpenableAddress(address)) return false;
     engine::Platform* p = engine::platform();
     return p && p->openUrl(address, newWindow);
 }

@@ -37,8 +37,8 @@ public:
     // character and the last two are dropped. Opens in a new window.
     void openPictureAuthorURL(const std::string& url);
 
-    // Hands an address to the platform; false when there is nothing to open, the scheme
-    // is not http(s), there is no platform, or the platform refused it.
+    // Hands an address to the platform; false when there is nothing to open, it is not
+    // a plain http(s) address, there is no platform, or the platform refused it.
     static bool openAddress(const std::string& address, bool newWindow = false);
 
     // The ten categories, in the order the table is filled.
