@@ -103,7 +103,11 @@ engine::DisplayObject* GameWorld::find(const std::string& path) const {
 bool GameWorld::tap(const std::string& path) {
     engine::DisplayObject* o = find(path);
     if (!o || !o->visibleOnStage()) return false;
-    engine::Point p = o->bounds(nullptr).centre();
+    // A button's registration point is where a finger goes; failing that, the middle of
+    // its bounds.
+    engine::Point p = o->localToGlobal({0, 0});
+    engine::DisplayObject* t = platform.stage().targetAt(p);
+    if (!t || (t != o && !t->isDescendantOf(o))) p = o->bounds(nullptr).centre();
     platform.press(p);
     platform.release(p);
     return true;
