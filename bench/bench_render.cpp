@@ -196,10 +196,11 @@ int main(int argc, char** argv) {
                     std::isnan(c) ? "not run" : met ? "met" : "MISSED");
     }
     for (auto& [name, s] : gPerFrame)
-        std::printf("%-20s per frame: %llu copies, %llu scaled, %llu rotated, %llu triangle draws; %llu art and %llu text rasters\n",
+        std::printf("%-20s per frame: %llu copies, %llu scaled, %llu rotated, %llu triangle draws; %llu art and %llu text "
+                    "rasters; %zu textures, %.1f MB kept\n",
                     name.c_str(), (unsigned long long)s.copies, (unsigned long long)s.scaledCopies,
                     (unsigned long long)s.rotatedCopies, (unsigned long long)s.triangleDraws,
-                    (unsigned long long)s.artRasters, (unsigned long long)s.textRasters);
+                    (unsigned long long)s.artRasters, (unsigned long long)s.textRasters, s.textures, s.bytes / 1048576.0);
     benchmark::Shutdown();
     return 0;
 }

@@ -199,6 +199,11 @@ bool WindowPlatform::step() {
     clock_.tick(frameRate());
     runFrame();
     if (exitRequested()) return false;
+    // The stage decides whether the system's pointer shows (a game may draw its own).
+    if (stage().pointerVisible() != cursorShown_) {
+        cursorShown_ = stage().pointerVisible();
+        SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
+    }
     draw();
     return true;
 }

@@ -44,6 +44,7 @@ struct WindowOptions {
 //   kept) and drawn every tick, at a steady frame rate (25 by default).
 // - The mouse and the first finger of a touch screen are the one pointer, mapped from
 //   window coordinates to stage coordinates through the same exact fit.
+// - The system's pointer shows while the stage's pointer is visible (Stage::hidePointer).
 // - Escape and the Android back key are the device back key (the system's own handling
 //   of it is switched off; see BasicPlatform::backKey for the default). F11 toggles full
 //   screen. Closing the window asks the application to exit.
@@ -113,7 +114,7 @@ private:
     std::chrono::steady_clock::time_point next_;
     bool started_ = false;
     long long finger_ = 0;  // the touch that is the pointer, while fingerDown_
-    bool fingerDown_ = false, mouseDown_ = false;
+    bool fingerDown_ = false, mouseDown_ = false, cursorShown_ = true;
 };
 
 }  // namespace engine

@@ -157,6 +157,7 @@ bool Renderer::rasterScale(const DisplayObject& o, const Matrix& m, const Rect& 
                            bool& settled) {
     const double W = std::fabs(size.width), H = std::fabs(size.height);
     double rx, ry;
+    bool general = false;
     if (std::fabs(m.b) * W <= kTolerance && std::fabs(m.c) * H <= kTolerance) {
         // Axis-aligned: the raster takes the scale with its signs, so a mirrored object is
         // still a plain copy.
@@ -169,7 +170,8 @@ bool Renderer::rasterScale(const DisplayObject& o, const Matrix& m, const Rect& 
         double shear = (m.a * m.c + m.b * m.d) / sx;
         rx = sx;
         // Without skew the raster carries the mirroring and the copy only rotates.
-        ry = std::fabs(shear) * H <= kTolerance ? det / sx : std::hypot(m.c, m.d);
+        general = std::fabs(shear) * H > kTolerance;
+        ry = general ? std::hypot(m.c, m.d) : det / sx;
     }
     if (!std::isfinite(rx) || !std::isfinite(ry)) return false;
     // Keep rasters within what a texture may hold, and a zoomed-in object from filling
@@ -186,6 +188,9 @@ bool Renderer::rasterScale(const DisplayObject& o, const Matrix& m, const Rect& 
     exact = {toGrid(rx), toGrid(ry)};
     if (exact.first == 0 || exact.second == 0) return false;
     step = {toGrid(stepScale(fromGrid(exact.first))), toGrid(stepScale(fromGrid(exact.second)))};
+    // Triangles resample whatever the raster's scale, and under a stretched window the
+    // exact scale drifts with the angle: a step raster serves every angle.
+    if (general) exact = step;
 
     std::weak_ptr<DisplayObject> self = weakOf(o);
     NodeScale& ns = nodes_[&o];
@@ -501,7 +506,8 @@ void Renderer::endFrame() {
     };
     for (auto it = art_.begin(); it != art_.end();) {
         Texture& t = it->second.tex;
-        if (it->second.document.expired() || (t.transient && t.lastUsed + kTransientFrames < frame_)) {
+        const std::uint64_t keep = caching_ ? kTransientFrames : 0;
+        if (it->second.document.expired() || (t.transient && t.lastUsed + keep < frame_)) {
             release(t);
             it = art_.erase(it);
             continue;
@@ -515,7 +521,8 @@ void Renderer::endFrame() {
         for (auto it = map.begin(); it != map.end();) {
             Texture& t = it->second.tex;
             auto obj = it->second.object.lock();
-            if (!obj || obj->contentVersion() != t.version || (t.transient && t.lastUsed + kTransientFrames < frame_)) {
+            const std::uint64_t keep = caching_ ? kTransientFrames : 0;
+            if (!obj || obj->contentVersion() != t.version || (t.transient && t.lastUsed + keep < frame_)) {
                 release(t);
                 it = map.erase(it);
                 continue;

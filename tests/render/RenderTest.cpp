@@ -424,6 +424,19 @@ TEST_F(RenderTest, AScaleTweenUsesStepRastersAndSettlesOnAnExactOne) {
     EXPECT_TRUE(near(s.at(127, 110), kWhite));
 }
 
+TEST_F(RenderTest, TurningInAStretchedWindowDoesNotRasteriseEveryFrame) {
+    auto bar = place("Bar", 300, 200);
+    bar->setRotation(5);
+    draw(1000, 300);
+    renderer().resetCounters();
+    for (int angle = 6; angle < 80; ++angle) {  // a skewed draw every frame
+        bar->setRotation(angle);
+        draw(1000, 300);
+    }
+    EXPECT_GE(renderer().stats().triangleDraws, 70u);
+    EXPECT_LE(renderer().stats().artRasters, 2u);
+}
+
 TEST_F(RenderTest, TextIsDrawnInItsBoxWithItsAlignment) {
     auto field = std::make_shared<TextField>();
     TextStyle style;
