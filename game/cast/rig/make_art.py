@@ -1,0 +1,41 @@
+#!/usr/bin/env python3
+"""Makes the cast's and the memory cards' art and timelines from the drawings and
+poses in this folder:
+
+  assets/art/pippa.svg, director.svg, memory_cards.svg
+  assets/symbols/pippa.json, director.json, memory_cards.json
+
+Poses are baked into one key per frame from the rig (rig.py), so arms stay joined at
+the shoulder and the elbow on every frame. Run it from anywhere:
+  python3 game/cast/rig/make_art.py
+and look at the result with preview.py or limelight-render.
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
+sys.path.insert(0, HERE)
+
+import director_json  # noqa: E402
+import director_svg  # noqa: E402
+import memory_json  # noqa: E402
+import memory_svg  # noqa: E402
+import pippa_json  # noqa: E402
+import pippa_svg  # noqa: E402
+import poses  # noqa: E402
+
+
+def write(rel, text):
+    with open(os.path.join(ROOT, "assets", rel), "w") as f:
+        f.write(text)
+
+
+poses.build(pippa_json.sym, pippa_json.face)
+write("art/pippa.svg", pippa_svg.SVG_TEXT)
+write("art/director.svg", director_svg.SVG_TEXT)
+write("art/memory_cards.svg", memory_svg.SVG_TEXT)
+write("symbols/pippa.json", json.dumps({"symbols": pippa_json.SYM}, indent=1))
+write("symbols/director.json", json.dumps({"symbols": director_json.SYM}, indent=1))
+write("symbols/memory_cards.json", json.dumps({"symbols": memory_json.SYM}, indent=1))

@@ -1,0 +1,254 @@
+#!/usr/bin/env python3
+"""Writes assets/symbols/memory_cards.json: the pose memory game's set, film strip,
+cards, marks, hints, story panel and the stage that holds them."""
+import json
+import math
+import os
+import sys
+
+import director_svg
+import memory_svg
+OFF = memory_svg.OFFSETS
+DOFF = director_svg.OFFSETS
+SVG = "art/memory_cards.svg"
+SYM = {}
+PLUM = "#3B2A4A"
+POSES = [f"pos{i}Anim" for i in range(1, 8)]
+
+MARK = (393.75, 278.3)      # where the stage shows a tick or a cross
+ROW_Y = MARK[1]
+CARD_GAP = 130.0
+
+
+def g(pid, local=(0.0, 0.0), **kw):
+    """A piece drawn around `local` (its own middle, or the stage for the set)."""
+    o = OFF[pid]
+    d = {"graphic": f"{SVG}#{pid}", "origin": [local[0] + o[0], local[1] + o[1]]}
+    d.update(kw)
+    return d
+
+
+def dg(pid, local, **kw):
+    o = DOFF[pid]
+    d = {"graphic": f"art/director.svg#{pid}", "origin": [local[0] + o[0], local[1] + o[1]]}
+    d.update(kw)
+    return d
+
+
+def text(value, size, box, **kw):
+    d = {"text": {"value": value, "font": "Comic Neue", "size": size, "color": PLUM, "align": "center",
+                  "box": box, "bold": True}}
+    d.update(kw)
+    return d
+
+
+def sym(name, frames=1, layers=(), labels=None, cls=None):
+    d = {"frames": frames}
+    if labels:
+        d["labels"] = [{"name": a, "frame": b} for a, b in labels]
+    if cls:
+        d["class"] = cls
+    d["layers"] = list(layers)
+    SYM[name] = d
+
+
+def L(name, *placements):
+    return {"name": name, "placements": list(placements)}
+
+
+# ---------------------------------------------------------------- props on the set
+sym("StudioLights", 1, [L("lights", g("mc_lights"))])
+sym("FilmCamera", 1, [L("camera", g("mc_camera"))])
+
+# ---------------------------------------------------------------- the photo card
+# Frames 1-3: the back turning away; 4-6: the face turning in, with Pippa's picture,
+# which is one instance throughout so the pose it was given stays.
+turn = [1.0, 0.55, 0.1, 0.1, 0.55, 1.0]
+PIC_SCALE = 0.3
+sym("PhotoCard", 6, [
+    L("back", g("mc_card_back", frames=[1, 3], keys=[{"frame": f, "scaleX": turn[f - 1]} for f in (1, 2, 3)])),
+    L("face", g("mc_card_front", frames=[4, 6], keys=[{"frame": f, "scaleX": turn[f - 1]} for f in (4, 5, 6)])),
+    L("pippa", {"symbol": "PippaPosePicture", "name": "pippa", "keys":
+                [{"frame": 1, "y": 32, "scaleX": 0.03, "scaleY": PIC_SCALE, "alpha": 0},
+                 {"frame": 4, "y": 32, "scaleX": PIC_SCALE * turn[3], "scaleY": PIC_SCALE},
+                 {"frame": 5, "y": 32, "scaleX": PIC_SCALE * turn[4], "scaleY": PIC_SCALE},
+                 {"frame": 6, "y": 32, "scale": PIC_SCALE}]}),
+])
+
+# One place in the row: resting back before a deal, then the card to show, face down,
+# and turning over after a pick. Presses anywhere on it name the holder.
+sym("CardSlot", 4, [
+    L("shadow", g("mc_card_shadow")),
+    L("card", g("mc_card_back", frames=1),
+      {"symbol": "PhotoCard", "name": "card", "frames": 2},
+      {"symbol": "PhotoCard", "name": "card", "frames": 3},
+      {"symbol": "PhotoCard", "name": "card", "frames": 4}),
+])
+
+
+def row_x(count, i):
+    return round(MARK[0] + (i - (count - 1) / 2) * CARD_GAP, 2)
+
+
+layers = []
+for n in range(1, 5):
+    pls = []
+    for frame, count in ((1, 2), (2, 3), (3, 4)):
+        if n <= count:
+            pls.append({"symbol": "CardSlot", "name": f"c{n}", "frames": frame, "x": row_x(count, n - 1), "y": ROW_Y,
+                        "mouseChildren": False})
+    layers.append(L(f"c{n}", *pls))
+sym("CardRow", 3, layers)
+
+# The strip: in from the right over frames 1-3, out to the left over 3-5.
+slide = {1: 880, 2: 150, 3: 0, 4: -380, 5: -880}
+sym("FilmStrip", 5, [
+    L("strip", g("mc_strip", keys=[{"frame": f, "x": x} for f, x in slide.items()])),
+    L("cards", {"symbol": "CardRow", "name": "mc", "keys": [{"frame": f, "x": x} for f, x in slide.items()]}),
+])
+
+# ---------------------------------------------------------------- marks
+def mark(name, part):
+    n = 24
+    keys = []
+    for f in range(1, n + 1):
+        t = 2 * math.pi * (f - 1) / n
+        keys.append({"frame": f, "scale": round(1 + 0.05 * math.sin(t), 3), "rotation": round(3 * math.sin(t), 2)})
+    twinkles = []
+    for i, (dx, dy, ph) in enumerate([(-58, -44, 0), (60, -30, 8), (44, 52, 16)]):
+        kk = []
+        for f in range(1, n + 1):
+            s = max(0.0, math.sin(2 * math.pi * ((f - 1 - ph) % n) / n))
+            kk.append({"frame": f, "x": dx, "y": dy, "scale": round(0.2 + 0.8 * s, 3), "alpha": round(s, 3)})
+        twinkles.append(L(f"twinkle{i + 1}", g("mc_sparkle", keys=kk)))
+    sym(name, n, [L("mark", g(part, keys=keys))] + twinkles)
+
+
+mark("MarkRight", "mc_tick")
+mark("MarkWrong", "mc_cross")
+
+# ---------------------------------------------------------------- tutorial hints
+def bob(n, tip, angle, reach=7.0):
+    """A pointing hand, its fingertip at `tip`, nudging forward and back in a loop."""
+    dx, dy = math.sin(math.radians(angle)), -math.cos(math.radians(angle))
+    keys = []
+    for f in range(1, n + 1):
+        s = (1 - math.cos(2 * math.pi * (f - 1) / n)) / 2
+        keys.append({"frame": f, "x": round(tip[0] - dx * reach * (1 - s), 2), "y": round(tip[1] - dy * reach * (1 - s), 2),
+                     "rotation": angle})
+    return keys
+
+
+def hint(name, words, at, tip, angle, width=1.0):
+    n = 20
+    sym(name, n, [
+        L("label", g("mc_hint_label", keys=[{"frame": 1, "x": at[0], "y": at[1], "scaleX": width}])),
+        L("words", text(words, 26, [-150 * width, -22, 300 * width, 42], x=at[0], y=at[1] - 4)),
+        L("hand", g("mc_hand", keys=bob(n, tip, angle))),
+    ])
+
+
+hint("TutorialHintPose", "Remember this pose!", (520, 92), (398, 142), -62)
+hint("TutorialHintPick", "Tap the same pose!", (560, 410), (329, 350), 0)
+hint("TutorialHintResult", "Pippa does your pose!", (300, 126), (478, 318), 90, 1.05)
+sym("MemoryTutorial", 4, [L("hint",
+    {"symbol": "TutorialHintPose", "frames": 2},
+    {"symbol": "TutorialHintPick", "frames": 3},
+    {"symbol": "TutorialHintResult", "frames": 4})])
+
+# ---------------------------------------------------------------- story panel
+def pose_pic(n, x, y, s):
+    return {"symbol": f"PippaPoseStill{n}", "x": x, "y": y, "scale": s}
+
+
+STORIES = [
+    (["Welcome, Pippa!", "Let's get you ready in\nthe makeup room!"],
+     [pose_pic(6, 0, 100, 0.34), g("mc_sparkle", x=-62, y=22), g("mc_sparkle", x=62, y=46, scale=0.7)]),
+    (["You look wonderful!", "Now show me your\nbest poses!"],
+     [pose_pic(1, -112, 100, 0.3), pose_pic(2, 0, 100, 0.3), pose_pic(8, 112, 100, 0.3)]),
+    (["Fantastic poses!", "Now smile for\nthe cameras!"],
+     [pose_pic(7, -62, 100, 0.32), {"symbol": "FilmCamera", "x": -298, "y": -134, "scale": 0.5}]),
+    (["Ten great photos!", "You are a real star!"],
+     [pose_pic(5, 0, 100, 0.33), g("mc_sparkle", x=-64, y=14), g("mc_sparkle", x=70, y=24, scale=0.8),
+      g("mc_sparkle", x=64, y=78, scale=0.6)]),
+    (["Well done, Pippa!", "Now remember the\npose I want!"],
+     [dg("dir_think_bubble", (0, 0), x=-100, y=50, scale=0.56),
+      pose_pic(1, -100, 80, 0.2),
+      g("mc_story_arrow", x=-8, y=52, scale=0.85),
+      g("mc_card_front", x=70, y=50, scale=0.74),
+      pose_pic(1, 70, 74, 0.22),
+      g("mc_hand", x=100, y=68, rotation=-20, scale=0.66)]),
+]
+text_layers = [L("words1"), L("words2")]
+for i, (lines, pics) in enumerate(STORIES):
+    fr = i + 1
+    # The director's words: a greeting, then what to do.
+    text_layers[0]["placements"].append(text(lines[0], 34, [-130, -130, 390, 44], frames=fr))
+    text_layers[1]["placements"].append(text(lines[1], 26, [-130, -84, 390, 70], frames=fr))
+# Pictures: each one on its own layer, on its story's frame.
+pic_layers = []
+for i, (_, pics) in enumerate(STORIES):
+    for j, p in enumerate(pics):
+        while len(pic_layers) <= j:
+            pic_layers.append(L(f"picture{len(pic_layers) + 1}"))
+        pic_layers[j]["placements"].append(dict(p, frames=i + 1))
+sym("StoryTexts", len(STORIES), text_layers + pic_layers)
+
+head = (-196, -22)
+sym("StoryPanel", 3, [
+    L("panel", g("mc_story_panel", keys=[{"frame": 1, "scale": 0.88, "alpha": 0.6}, {"frame": 2, "scale": 1},
+                                        {"frame": 3, "scale": 0.92, "alpha": 0.5}])),
+    L("director", dg("dir_head", (150, 160), keys=[{"frame": 1, "x": head[0], "y": head[1], "scale": 0.9, "alpha": 0},
+                                                   {"frame": 2, "x": head[0], "y": head[1], "scale": 1.05},
+                                                   {"frame": 3, "x": head[0], "y": head[1], "scale": 1, "alpha": 0.5}])),
+    L("directorEyes", dg("dir_eyes", (150, 160), keys=[{"frame": 1, "x": head[0], "y": head[1], "scale": 0.9, "alpha": 0},
+                                                       {"frame": 2, "x": head[0], "y": head[1], "scale": 1.05},
+                                                       {"frame": 3, "x": head[0], "y": head[1], "scale": 1, "alpha": 0.5}])),
+    L("directorMouth", dg("dir_mouth_open", (150, 160), keys=[{"frame": 1, "x": head[0], "y": head[1], "scale": 0.9, "alpha": 0},
+                                                              {"frame": 2, "x": head[0], "y": head[1], "scale": 1.05},
+                                                              {"frame": 3, "x": head[0], "y": head[1], "scale": 1, "alpha": 0.5}])),
+    L("story", {"symbol": "StoryTexts", "name": "mc1", "keys": [{"frame": 1, "scale": 0.88, "alpha": 0.6}, {"frame": 2, "scale": 1},
+                                                               {"frame": 3, "scale": 0.92, "alpha": 0.5}]}),
+    L("start", {"symbol": "ButtonStart", "name": "btnStart", "keys": [{"frame": 1, "y": 150, "scale": 0.8, "alpha": 0.6},
+                                                                     {"frame": 2, "y": 160, "scale": 0.9},
+                                                                     {"frame": 3, "y": 160, "scale": 0.85, "alpha": 0.5}]}),
+])
+sym("StoryPopUp", 2, [
+    L("veil", g("mc_veil", frames=2)),
+    L("panel", {"symbol": "StoryPanel", "name": "mc", "frames": 2, "x": 400, "y": 246}),
+])
+
+sym("HitBox", 1, [L("area", g("mc_hitbox"))])
+sym("HintHand", 20, [L("hand", g("mc_hand", keys=bob(20, (0, 0), 0)))])
+
+# ---------------------------------------------------------------- the stage
+DIRECTOR = (178, 452)
+PIPPA = (575, 452)
+sym("Step4_Limelight", 1, [
+    L("set", g("mc_set")),
+    L("lights", {"symbol": "StudioLights", "name": "lights"}),
+    L("camera", {"symbol": "FilmCamera", "name": "camera"}),
+    L("director", {"symbol": "Director", "name": "director", "x": DIRECTOR[0], "y": DIRECTOR[1]}),
+    L("pippa", {"symbol": "PippaPoses", "name": "pippa", "x": PIPPA[0], "y": PIPPA[1], "scale": 0.95}),
+    L("bubble", {"symbol": "DirectorThinkBubble", "name": "bubbleD", "x": 318, "y": 122}),
+    # Under the strip: it swallows presses on the set before the first deal, and even
+    # while it takes none it still covers what lies beneath it, so nothing that can be
+    # pressed may lie under it.
+    L("hitBox", {"symbol": "HitBox", "name": "hitBox", "alpha": 0}),
+    L("strip", {"symbol": "FilmStrip", "name": "frameMc"}),
+    L("right", {"symbol": "MarkRight", "name": "rightMc", "x": -500, "y": MARK[1]}),
+    L("wrong", {"symbol": "MarkWrong", "name": "wrongMc", "x": -500, "y": MARK[1]}),
+    L("tutorial", {"symbol": "MemoryTutorial", "name": "tutorialMc"}),
+    # The clock's plate, with the stage's own clock text on it.
+    L("clock", {"graphic": "art/hud.svg#clock_plate"}),
+    L("time", text("03:00", 40, [67, 14, 128, 50], name="txtTime")),
+    L("bar", {"symbol": "GameBar", "name": "gameBar", "x": 400, "y": 38}),
+    L("score", {"symbol": "ScoreDisplay", "name": "scoreMc", "x": 697, "y": 39}),
+    L("logo", {"symbol": "KipLogo_Limelight", "name": "circleLogo", "x": 58, "y": 432}),
+    L("hand", {"symbol": "HintHand", "name": "hand1", "x": PIPPA[0] - 60, "y": 330, "visible": False}),
+    L("story", {"symbol": "StoryPopUp", "name": "popMc"}),
+    L("levelUp", {"symbol": "LevelUp", "name": "levelUp"}),
+], cls="Step4_Limelight")
+
+if __name__ == "__main__":
+    json.dump({"symbols": SYM}, open(sys.argv[1] if len(sys.argv) > 1 else "memory_cards.json", "w"), indent=1)
