@@ -170,8 +170,14 @@ bool Renderer::rasterScale(const DisplayObject& o, const Matrix& m, const Rect& 
         double shear = (m.a * m.c + m.b * m.d) / sx;
         rx = sx;
         // Without skew the raster carries the mirroring and the copy only rotates.
+        ry = det / sx;
         general = std::fabs(shear) * H > kTolerance;
-        ry = general ? std::hypot(m.c, m.d) : det / sx;
+        if (general) {
+            // Sharp in every direction: the largest stretch the transform makes. Under a
+            // stretched window it stays the same while the object turns.
+            double sum = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
+            rx = ry = std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * det * det))) / 2);
+        }
     }
     if (!std::isfinite(rx) || !std::isfinite(ry)) return false;
     // Keep rasters within what a texture may hold, and a zoomed-in object from filling
