@@ -180,8 +180,8 @@ def build(sym, face):
         face_at = max((f, s) for f, s in faces if f <= peak)[1]
         still_faces.append((fr, face_at))
         for side in ("r", "l"):
-            spec = hands.get(side, [(1, f"arm_{side}_lower")])
-            still_hands[side].append((fr, max((f, s) for f, s in spec if f <= peak)[1]))
+            plan = hands.get(side, [(1, f"arm_{side}_lower")])
+            still_hands[side].append((fr, max((f, s) for f, s in plan if f <= peak)[1]))
         for name, gid, pivot, keys, (a, b) in extras:
             if a <= peak <= b:
                 k = max(keys, key=lambda k: k.get("scale", 1))

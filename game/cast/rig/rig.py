@@ -192,12 +192,12 @@ def graphic(part_id, pivot):
     return {"graphic": f"{SVG}#{part_id}", "origin": [rnd(pivot[0] + o[0]), rnd(pivot[1] + o[1])]}
 
 
-def spans_of(spec, frames):
+def spans_of(plan, frames):
     """[(first frame, value)] -> [(first, last, value)]"""
-    spec = sorted(spec)
+    plan = sorted(plan)
     out = []
-    for i, (f, v) in enumerate(spec):
-        last = spec[i + 1][0] - 1 if i + 1 < len(spec) else frames
+    for i, (f, v) in enumerate(plan):
+        last = plan[i + 1][0] - 1 if i + 1 < len(plan) else frames
         out.append((f, last, v))
     return out
 
@@ -219,9 +219,9 @@ def body_layers(params, faces, hands=None, extras=()):
         pl["keys"] = placement_keys([key_of(m[part_id], pivot) for m in mats], 1)
         return {"name": name, "placements": [pl]}
 
-    def spanned(name, mat_name, pivot, spec, make):
+    def spanned(name, mat_name, pivot, plan, make):
         pls = []
-        for a, b, v in spans_of(spec, n):
+        for a, b, v in spans_of(plan, n):
             pl = make(v)
             if not (a == 1 and b == n):
                 pl["frames"] = [a, b]
@@ -238,8 +238,8 @@ def body_layers(params, faces, hands=None, extras=()):
         up = f"arm_{side}_upper"
         lo = f"arm_{side}_lower"
         layers.append(simple(up, f"arm{side.upper()}Upper"))
-        spec = hands.get(side, [(1, lo)])
-        layers.append(spanned(f"arm{side.upper()}Lower", lo, PIVOT[lo], spec, lambda gid: graphic(gid, PIVOT[lo])))
+        plan = hands.get(side, [(1, lo)])
+        layers.append(spanned(f"arm{side.upper()}Lower", lo, PIVOT[lo], plan, lambda gid: graphic(gid, PIVOT[lo])))
     for name, gid, pivot, keys, span in extras:
         pl = graphic(gid, pivot)
         pl["frames"] = list(span)
