@@ -69,6 +69,9 @@ Limelight::Limelight() {
 
 Limelight::~Limelight() {
     alive_.reset();
+    // The sound controller plays on the platform's device; it goes with the game that
+    // made it rather than outliving the platform.
+    if (madeSound_ && soundController == madeSound_) soundController.reset();
     if (shownController == this) {
         shownController = nullptr;
         hideFromInspector();
@@ -85,6 +88,7 @@ void Limelight::Main() {
     if (engine::Platform* p = engine::platform()) {
         soundController = std::make_shared<SC>(p->audio(), p->assetRoot() + "/sounds");
         soundController->setObserver([](const SoundEvent& e) { engine::Inspector::emit(e.line()); });
+        madeSound_ = soundController;
     }
     if (musicOff) setMusic(0);
     if (soundOff) setEffects(0);

@@ -152,4 +152,5 @@ private:
     // Held by the platform's event handlers weakly: they skip a controller that is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool appListening_ = false;
+    std::shared_ptr<SoundController_Limelight> madeSound_;
 };

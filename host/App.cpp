@@ -87,7 +87,8 @@ App::App(engine::Platform& platform, AppOptions options) : platform_(platform), 
 
 App::~App() {
     engine::Inspector::removeField("host.GameState");
-    if (host_ && host_->parent()) host_->parent()->removeChild(host_.get());
+    if (!host_) return;
+    if (host_->parent()) host_->parent()->removeChild(host_.get());
     engine::stopAll(host_.get());
 }
 
