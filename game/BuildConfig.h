@@ -39,6 +39,9 @@ inline constexpr const char* lrmLogo = "https://limelight-game.example/";
 inline constexpr const char* kspSocial = "https://limelight-game.example/portal/community";
 inline constexpr const char* lrmSocial = "https://limelight-game.example/community";
 
+// The settings screen's social button: a page of its own, whatever the portal.
+inline constexpr const char* settingsSocial = "https://limelight-game.example/social";
+
 // The company site.
 inline constexpr const char* companySite = "https://limelight-game.example/about";
 
