@@ -120,13 +120,10 @@ void Step4_Limelight::wireDialogue(engine::Clip& director) {
     }
 }
 
-// The story panel: it appears, stops with the director's spoken line for the story it
-// shows, and closes after the start button.
+// The story panel: it appears (its "popNew" is silent in this stage), stops with the
+// director's spoken line for the story it shows, and closes after the start button.
 void Step4_Limelight::wireStoryPanel(engine::Clip& panel) {
     if (!firstTimeWired(&panel)) return;
-    panel.addFrameScript(1, [](engine::Clip& c) {
-        if (auto* s = Step_Limelight::of(&c)) s->playEffects("popNew");
-    });
     panel.addFrameScript(2, [](engine::Clip& c) {
         c.stop();
         engine::Clip* story = childClip(&c, "mc1");

@@ -29,6 +29,7 @@ constexpr double markX = 393.75, markY = 278.3, markHidden = -500;
 constexpr int storyDelayTicks = 10;
 constexpr int bubbleDelayTicks = 3;
 constexpr int pickWindowTicks = 80, stripGoneTicks = 90;
+constexpr int pointsRight = 100, pointsWrong = 50;
 constexpr int barStepRight = 14, barStepWrong = 7;
 
 }  // namespace
@@ -58,8 +59,8 @@ void Step4_Limelight::init() {
     if (engine::Clip* r = row()) r->gotoAndStop(1);
     for (int n = 1; n <= 4; ++n)
         if (engine::Clip* c = card(n)) c->gotoAndStop(1);
-    placeMark("rightMc", markHidden);
-    placeMark("wrongMc", markHidden);
+    hideMark("rightMc");
+    hideMark("wrongMc");
     wireClips();
 }
 
@@ -341,17 +342,16 @@ void Step4_Limelight::cardOpened() {
     if (awaiting_ != Awaiting::PickedCard) return;
     awaiting_ = Awaiting::Nothing;
     if (isTrue) {
-        placeMark("rightMc", markX);
+        showMark("rightMc");
         playEffects("right");
-        gameScore += 100;
+        addScore(pointsRight);
         setBarFrame(barFrame() + barStepRight);
     } else {
-        placeMark("wrongMc", markX);
+        showMark("wrongMc");
         playEffects("wrong");
-        gameScore = std::max(0, gameScore - 50);
-        setBarFrame(std::max(1, barFrame() - barStepWrong));
+        addScore(-pointsWrong);  // never below 0
+        setBarFrame(barFrame() - barStepWrong);  // never before frame 1
     }
-    pulseScore();
     loopCnt = 0;
     isCan3 = true;
 }
@@ -361,8 +361,8 @@ void Step4_Limelight::resultPhase() {
     if (!isCan3) return;
     ++loopCnt;
     if (loopCnt == 10) {
-        placeMark("rightMc", markHidden);
-        placeMark("wrongMc", markHidden);
+        hideMark("rightMc");
+        hideMark("wrongMc");
         if (engine::Clip* b = clip("bubbleD")) b->gotoAndStop(1);
     }
     if (loopCnt == 15)
@@ -521,11 +521,12 @@ void Step4_Limelight::showCardPose(engine::Clip* c, const std::string& label) {
     if (engine::Clip* pic = face ? childClip(face, "pippa") : nullptr) pic->gotoAndStop(label);
 }
 
-void Step4_Limelight::placeMark(const char* name, double x) {
-    engine::DisplayObject* mark = element(name);
-    if (!mark) return;
-    if (x == markHidden) mark->setX(x);
-    else mark->setPosition(x, markY);
+void Step4_Limelight::showMark(const char* name) {
+    if (engine::DisplayObject* mark = element(name)) mark->setPosition(markX, markY);
+}
+
+void Step4_Limelight::hideMark(const char* name) {
+    if (engine::DisplayObject* mark = element(name)) mark->setX(markHidden);
 }
 
 void Step4_Limelight::setTakesPresses(const char* name, bool on) {

@@ -101,7 +101,8 @@ private:
     engine::Clip* storyPanel() const;      // popMc.mc
     static engine::Clip* childClip(engine::DisplayObject* parent, std::string_view name);
     void showCardPose(engine::Clip* card, const std::string& label);
-    void placeMark(const char* name, double x);
+    void showMark(const char* name);  // the tick or cross mark over the cards
+    void hideMark(const char* name);
     void setTakesPresses(const char* name, bool on);
 
     // Frame actions for the clips this stage drives; each instance is wired once.
