@@ -160,4 +160,13 @@ TEST(LibraryTest, GraphicsKnowTheirArtBoundsAndOrigin) {
     EXPECT_NEAR(r.y, -25, 0.5);
     EXPECT_NEAR(r.width, 50, 0.5);
     EXPECT_FALSE(g->mouseEnabled());
+
+    // Extents that librsvg alone gets wrong: a one-segment stroke, a translucent group.
+    std::string err;
+    auto doc = lib.document("art/shapes.svg", err);
+    ASSERT_NE(doc, nullptr) << err;
+    Rect stroke = doc->inkBounds("stroke"), faint = doc->inkBounds("faint");
+    EXPECT_GT(stroke.x, 145);
+    EXPECT_LT(stroke.width, 50);
+    EXPECT_EQ(faint, (Rect{60, 60, 10, 10}));
 }
