@@ -74,8 +74,8 @@ void Step4_Limelight::wireClips() {
     if (engine::Clip* d = clip("director")) wireDialogue(*d);
 }
 
-// Each pose ends on the last frame of its section; the laugh goes round until the
-// panel opens.
+// Each pose ends on the last frame of its section and hands back to the stage. (Her
+// rig itself keeps the laugh going round.)
 void Step4_Limelight::wirePippa(engine::Clip& pippa) {
     for (const std::string& pose : poses())
         if (int end = sectionEnd(pippa, pose))
@@ -83,8 +83,6 @@ void Step4_Limelight::wirePippa(engine::Clip& pippa) {
                 c.stop();
                 if (auto* s = stageOf(c)) s->posDone1();
             });
-    if (int end = sectionEnd(pippa, "endLaugh1"))
-        pippa.addFrameScript(end, [](engine::Clip& c) { c.gotoAndPlay("endLaugh1"); });
 }
 
 // The card's face turns over in six frames: after a deal it reports a card face up,
