@@ -35,13 +35,12 @@ void Limelight::setLibrary(engine::SymbolLibrary* lib) {
 }
 
 engine::SymbolLibrary* Limelight::library() {
-    if (given) return given;
+    // The host's library is asked for every time: a host (and its library) may be gone
+    // and another one started in the same process.
     if (Limelight* game = current())
         if (GameHost* h = game->host())
-            if (engine::SymbolLibrary* lib = h->library()) {
-                setLibrary(lib);
-                return lib;
-            }
+            if (engine::SymbolLibrary* lib = h->library()) return lib;
+    if (given) return given;
     // Running without a host: load the assets ourselves, once.
     if (!own) {
         engine::Platform* p = engine::platform();
