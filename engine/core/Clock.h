@@ -2,8 +2,9 @@
 
 namespace engine {
 
-// Real time as the platform sees it, in seconds. The window platform reads the system
-// clock; the headless one moves by one frame's duration per tick.
+// Real time as the platform sees it, in seconds. Both platforms move it by one frame's
+// duration per tick (the window paces its ticks to the wall clock), so a run replayed in
+// the window times its tweens exactly as it does headless.
 class Clock {
 public:
     virtual ~Clock() = default;
