@@ -7,7 +7,7 @@ poses in this folder:
 
 Poses are baked into one key per frame from the rig (rig.py), so arms stay joined at
 the shoulder and the elbow on every frame. Run it from anywhere:
-  python3 game/cast/rig/make_art.py
+  /usr/bin/python3 tools/art/cast/make_art.py
 and look at the result with preview.py or limelight-render.
 """
 import json

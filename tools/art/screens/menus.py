@@ -1,0 +1,129 @@
+# Overlays of the welcome screen and the pause screen.
+from lib import *
+from scene import *
+import props, icons
+from props import at
+
+def label(s, x, y, size=26, fill=PLUM):
+    return text(s, size, x, y, fill=fill)
+
+def build():
+    svg = Svg(800, 600, 'Menu overlays: instructions, settings, credits, exit and pause')
+    svg.add('overlay_veil', [veil(0.55)])
+    S = {}
+
+    # ---------------- instructions
+    X, Y, W, H = 50, 26, 700, 420
+    a = [panel(svg, 'ins', X, Y, W, H, 'sky', header=70, title='How to play', title_size=44)]
+    a.append(label('Help Pippa have a day as a film star!', 400, 136, 28))
+    steps = [('Photo shoot', 'pink'), ('Memory cards', 'sky'), ('Film shoot', 'coral'), ('Fan meeting', 'mint')]
+    for i, (name, col) in enumerate(steps):
+        cx = 136 + i * 176
+        cy = 226
+        a.append(rect(cx - 70, cy - 62, 140, 118, rx=18, fill=PALE[col], stroke=PLUM, stroke_width=3))
+        a.append(circle(cx - 62, cy - 56, 19, fill=C['sun'], stroke=PLUM, stroke_width=3))
+        a.append(text(str(i + 1), 24, cx - 62, cy - 47, fill=PLUM))
+        if i == 0: a.append(at(cx, cy + 34, 0.78, 0, props.press_camera('3')))
+        if i == 1:
+            a.append(at(cx - 22, cy - 2, 0.7, -8, props.card_back()) + at(cx + 24, cy + 2, 0.7, 8, props.card_back()))
+        if i == 2: a.append(at(cx, cy + 16, 1.0, 0, props.clapper(1.0, 18)))
+        if i == 3: a.append(at(cx - 14, cy + 50, 0.62, 0, props.person('lady', None, 'happy')) + at(cx + 32, cy - 26, 0.8, 0, props.order_bubble(props.phone())))
+        a.append(label(name, cx, cy + 86, 23))
+        if i < 3: a.append(at(cx + 88, cy - 4, 0.55, 0, props.arrow_right()))
+    # two rules with pictures
+    a.append(at(112, 380, 0.9, -8, props.alarm_clock(24)))
+    a.append(text('Beat the clock', 27, 150, 390, anchor='start', fill=PLUM))
+    for k in range(3):
+        a.append(star(396 + k * 30, 380, 15, 7, fill=C['sun'], stroke=PLUM, stroke_width=2.5, stroke_linejoin='round'))
+    a.append(text('Win up to three stars', 26, 482, 390, anchor='start', fill=PLUM))
+    svg.add('instructions_panel', a)
+    S['Instruction_Limelight'] = symbol(1, [
+        layer('veil', gr('art/menus.svg#overlay_veil')),
+        layer('panel', gr('art/menus.svg#instructions_panel')),
+        layer('back', sym('ButtonBack', name='BtnBack', x=X + 18, y=Y + 20)),
+    ], cls='Instruction_Limelight')
+
+    # ---------------- settings
+    X, Y, W, H = 160, 70, 480, 330
+    a = [panel(svg, 'set', X, Y, W, H, 'purple', header=70, title='Settings', title_size=44)]
+    for i, (word, col) in enumerate((('Rate us', 'pink'), ('Friends', 'sky'), ('Credits', 'purple'))):
+        cx = 260 + i * 140
+        a.append(circle(cx, 228, 62, fill=PALE[col], stroke=PLUM, stroke_width=2.5))
+        a.append(label(word, cx, 336, 28))
+    svg.add('settings_panel', a)
+    S['SettingScreen_Limelight'] = symbol(1, [
+        layer('veil', gr('art/menus.svg#overlay_veil')),
+        layer('panel', gr('art/menus.svg#settings_panel')),
+        layer('rate', sym('ButtonRate', name='BtnRate', x=260, y=228)),
+        layer('social', sym('ButtonSocial', name='BtnFacebook', x=400, y=228)),
+        layer('credit', sym('ButtonCredits', name='BtnCredit', x=540, y=228)),
+        layer('back', sym('ButtonBack', name='BtnBack', x=X + 18, y=Y + 20)),
+    ], cls='SettingScreen_Limelight')
+
+    # ---------------- credits
+    X, Y, W, H = 110, 40, 580, 400
+    a = [panel(svg, 'cre', X, Y, W, H, 'mint', header=70, title='Credits', title_size=44)]
+    a.append(label('Made with love by', 400, 212, 28))
+    a.append(label('Pictures, animation, music, sounds and code,', 400, 316, 24, fill=RIM['purple']))
+    a.append(label('all made by us, for you', 400, 346, 24, fill=RIM['purple']))
+    for k, x in enumerate((180, 620)):
+        a.append(sparkle(x, 252, 12, C['sun']))
+    svg.add('credits_panel', a)
+    svg.add('credit_team', [text('the Kip Studio team', 40, 400, 268, fill=C['pink'], stroke=PLUM, sw=5)])
+    svg.add('credit_games', [text('Kip Games', 28, 300, 404, fill=PLUM)])
+    svg.add('credit_kids', [text('Kip Kids Club', 28, 510, 404, fill=PLUM)])
+    svg.add('credit_dot', [circle(400, 395, 5, fill=C['mint'], stroke=PLUM, stroke_width=2)])
+    S['CreditTeam'] = symbol(1, [layer('text', gr('art/menus.svg#credit_team'))])
+    S['CreditGames'] = symbol(1, [layer('text', gr('art/menus.svg#credit_games'))])
+    S['CreditKids'] = symbol(1, [layer('text', gr('art/menus.svg#credit_kids'))])
+    S['CreditScreen_Limelight'] = symbol(1, [
+        layer('veil', gr('art/menus.svg#overlay_veil')),
+        layer('panel', gr('art/menus.svg#credits_panel')),
+        layer('logo', gr('art/title.svg#title', x=200, y=95, scale=0.5)),
+        layer('site', sym('CreditTeam', name='ourURL')),
+        layer('dot', gr('art/menus.svg#credit_dot')),
+        layer('portal1', sym('CreditGames', name='btnLRMUrl')),
+        layer('portal2', sym('CreditKids', name='btnKSPUrl')),
+        layer('back', sym('ButtonBack', name='BtnBack', x=X + 18, y=Y + 20)),
+    ], cls='CreditScreen_Limelight')
+
+    # ---------------- exit confirmation: backdrop and panel drawn round their own centres
+    svg.add('exit_patch', [rect(-100, -100, 1000, 800, fill=PLUM)])
+    X, Y, W, H = 190, 135, 420, 260
+    a = [panel(svg, 'exi', X, Y, W, H, 'coral', header=0)]
+    a.append(label('Leave the game?', 452, 196, 38))
+    svg.add('exit_panel', a)
+    S['ExitBackdrop'] = symbol(1, [layer('art', gr('art/menus.svg#exit_patch', origin=[400, 300]))])
+    S['ExitPopup'] = symbol(1, [
+        layer('panel', gr('art/menus.svg#exit_panel', origin=[400, 265])),
+        layer('pippa', sym('ExitPippa', x=-148, y=118, scale=0.62, mouseEnabled=False)),
+        layer('yes', sym('ButtonYes', name='btnYes', x=-10, y=56)),
+        layer('no', sym('ButtonNo', name='btnNo', x=120, y=56)),
+    ])
+    # Pippa waves goodbye now and then while the question is asked
+    import json
+    wave = json.load(open(ASSETS + '/symbols/pippa.json'))['symbols']['PippaPose2']['frames']
+    S['ExitPippa'] = symbol(60, [layer('pippa', sym('Pippa', frames=[1, 14]), sym('PippaPose2', frames=[15, 14 + wave]),
+                                       sym('Pippa', frames=[15 + wave, 60]))])
+    S['ExitScreen_Limelight'] = symbol(1, [
+        layer('patch', sym('ExitBackdrop', name='blackPatch', x=400, y=240, alpha=0)),
+        layer('popup', sym('ExitPopup', name='exitpopup', x=400, y=-240)),
+    ], cls='ExitScreen_Limelight')
+
+    # ---------------- pause
+    X, Y, W, H = 210, 56, 380, 372
+    a = [panel(svg, 'pau', X, Y, W, H, 'purple', header=70, title='Paused', title_size=44)]
+    a.append(rect(X + 28, 300, W - 56, 100, rx=50, fill=PALE['purple'], stroke=PLUM, stroke_width=2.5))
+    svg.add('pause_panel', a)
+    svg.add('pause_veil', [veil(0.45)])
+    S['PauseScreen_Limelight'] = symbol(1, [
+        layer('veil', gr('art/menus.svg#pause_veil')),
+        layer('panel', gr('art/menus.svg#pause_panel')),
+        layer('play', sym('ButtonPlay', name='BtnPlay', x=400, y=208)),
+        layer('home', sym('ButtonHome', name='BtnHome', x=300, y=350)),
+        layer('music', sym('PauseMusicSwitch', name='soundBn', x=400, y=350)),
+        layer('sound', sym('PauseSoundSwitch', name='soundBnEffects', x=500, y=350)),
+        layer('logo', sym('KipLogo_Limelight', name='circleLogo', x=58, y=432)),
+    ], cls='PauseScreen_Limelight')
+    svg.save('menus.svg')
+    return S
