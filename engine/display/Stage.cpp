@@ -30,7 +30,12 @@ Hit hitTest(DisplayObject* o, Point stagePt) {
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         Hit h = hitTest(it->get(), stagePt);
         if (!h.target && !h.content) continue;
-        if (!box->mouseChildren()) return box->mouseEnabled() ? Hit{box, true} : Hit{nullptr, true};
+        // Refusing input for itself and for its children makes a container see-through:
+        // the search goes on below it.
+        if (!box->mouseChildren()) {
+            if (!box->mouseEnabled()) return {};
+            return Hit{box, true};
+        }
         if (h.target) return h;
         // Plain content of this container: the container takes it if it can.
         return box->mouseEnabled() ? Hit{box, true} : Hit{nullptr, true};

@@ -48,7 +48,9 @@ public:
     void pointerMove(Point p);
     Point pointer() const { return pointer_; }
     // The innermost visible object under p that takes input (the stage itself when
-    // nothing else does).
+    // nothing else does). Art and texts pass a press to the nearest ancestor that takes
+    // input; a container that refuses input both for itself and for its children is
+    // see-through, and objects below it are searched instead.
     DisplayObject* targetAt(Point p);
 
     bool pointerVisible() const { return pointerVisible_; }

@@ -56,7 +56,7 @@ TEST_F(EventTest, TargetRulesForInputFlags) {
         {true, true, true, true, "inner"},
         {false, true, true, true, "panel"},   // the container takes presses for its children
         {true, true, false, true, "panel"},   // a child that refuses presses passes them up
-        {false, false, true, true, ""},       // neither: the stage gets it
+        {false, false, true, true, ""},       // neither: see-through, the stage gets it
         {true, true, true, false, ""},        // invisible objects are never hit
     };
     for (auto& c : cases) {
@@ -74,6 +74,12 @@ TEST_F(EventTest, TheTopmostObjectWinsAndArtPassesPressesToItsOwner) {
     auto over = button("over", 20, 0, stage.get());
     EXPECT_EQ(stage->targetAt({25, 5})->name(), "over");
     EXPECT_EQ(stage->targetAt({5, 5})->name(), "under");
+    over->setMouseEnabled(false);
+    EXPECT_EQ(stage->targetAt({25, 5})->name(), "") << "refusing only for itself, its art still covers";
+    over->setMouseChildren(false);
+    EXPECT_EQ(stage->targetAt({25, 5})->name(), "under") << "refusing for itself and its children: see-through";
+    over->setMouseEnabled(true);
+    over->setMouseChildren(true);
     stage->setChildIndex(over.get(), 0);
     EXPECT_EQ(stage->targetAt({25, 5})->name(), "under");
 }
