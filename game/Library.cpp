@@ -11,6 +11,7 @@
 
 namespace {
 engine::SymbolLibrary* given = nullptr;
+std::uint64_t givenSerial = 0;
 std::unique_ptr<engine::SymbolLibrary> own;
 
 std::vector<symbol_scripts::Installer>& installers() {
@@ -29,8 +30,9 @@ void symbol_scripts::installAll(engine::SymbolLibrary& lib) {
 }
 
 void Limelight::setLibrary(engine::SymbolLibrary* lib) {
-    if (lib == given) return;
+    if (lib == given && (!lib || lib->serial() == givenSerial)) return;
     given = lib;
+    givenSerial = lib ? lib->serial() : 0;
     if (lib) symbol_scripts::installAll(*lib);
 }
 
@@ -39,7 +41,10 @@ engine::SymbolLibrary* Limelight::library() {
     // and another one started in the same process.
     if (Limelight* game = current())
         if (GameHost* h = game->host())
-            if (engine::SymbolLibrary* lib = h->library()) return lib;
+            if (engine::SymbolLibrary* lib = h->library()) {
+                setLibrary(lib);
+                return lib;
+            }
     if (given) return given;
     // Running without a host: load the assets ourselves, once.
     if (!own) {

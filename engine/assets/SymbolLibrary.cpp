@@ -99,7 +99,10 @@ void readTransform(const json& k, Keyframe& key, const Problems& pr, const std::
 
 }  // namespace
 
-SymbolLibrary::SymbolLibrary(std::filesystem::path root) : root_(std::move(root)) {}
+SymbolLibrary::SymbolLibrary(std::filesystem::path root) : root_(std::move(root)) {
+    static std::uint64_t next = 0;
+    serial_ = ++next;
+}
 
 bool SymbolLibrary::safePath(const std::string& file) const {
     if (file.empty() || file.find('\\') != std::string::npos || file.find('\0') != std::string::npos) return false;

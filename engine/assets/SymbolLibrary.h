@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -30,6 +31,8 @@ public:
     // All references are resolved inside root and can never reach outside it.
     explicit SymbolLibrary(std::filesystem::path root);
     const std::filesystem::path& root() const { return root_; }
+    // Unique to this library in the process (an address can be reused by a later one).
+    std::uint64_t serial() const { return serial_; }
 
     // Loads every *.json file in the folder (relative to root), in name order. Either
     // everything loads or nothing changes and AssetError lists every problem.
@@ -79,6 +82,7 @@ public:
 
 private:
     std::filesystem::path root_;
+    std::uint64_t serial_;
     std::map<std::string, std::unique_ptr<Timeline>, std::less<>> symbols_;
     std::map<std::string, std::shared_ptr<const SvgDocument>> documents_;
     std::map<std::string, std::map<int, std::vector<FrameScript>>> scripts_;

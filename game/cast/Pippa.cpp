@@ -32,6 +32,7 @@ void addHairstyle(engine::SymbolLibrary& lib, engine::Clip& face) {
     if (!head) return;
     auto style = lib.create(pippa::styleSymbol());
     if (!style) return;
+    style->setName(pippa::styleSymbol());  // so tools can see which one she wears
     engine::DisplayObject* added = head->addChild(style);
     if (head->numChildren() > 1) head->removeChild(added);
 }
