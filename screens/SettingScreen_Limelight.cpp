@@ -30,7 +30,8 @@ void SettingScreen_Limelight::onClick(engine::Event& e) {
         if (game) game->createCreditScreen();
         screens::playSound(SC::SOUND_SELECTION);
     } else if (name == "BtnFacebook") {
-        URLHandler::openAddress(BuildConfig::links::lrmSocial);
+        // A page of its own, whatever the portal.
+        URLHandler::openAddress(BuildConfig::links::settingsSocial);
         screens::playSound(SC::SOUND_SELECTION);
     } else if (name == "BtnRate") {
         URLHandler::openAPKMoreGames();

@@ -102,14 +102,31 @@ TEST_F(MenuTest, CreditsCoverTheSettingsAndBackReturnsToThem) {
 }
 
 TEST_F(MenuTest, SettingsOpenTheRatePageAndTheSocialPageWhereverTheButtonsSit) {
+    // Rate follows the portal; the social button has a page of its own, not the portal's.
+    struct Case {
+        const char* portal;
+        std::string rate;
+    };
+    const Case cases[] = {
+        {"GP", BuildConfig::links::gpMore},
+        {"APPS", BuildConfig::links::appsMore},
+        {"KSP", BuildConfig::links::kspMore},
+        {"LRM", BuildConfig::links::lrmBase},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.portal);
+        URLHandler::setPortal(c.portal);
+        tap("BtnSetting");
+        heard.clear();
+        platform.opened.clear();
+        EXPECT_EQ(tap("BtnRate"), "BtnRate");
+        EXPECT_EQ(tap("BtnFacebook"), "BtnFacebook");
+        EXPECT_EQ(platform.opened, (std::vector<std::string>{c.rate, BuildConfig::links::settingsSocial}));
+        EXPECT_EQ(count("sound play SOUND_SELECTION"), 2);
+        EXPECT_EQ(game->MainGameState, "setting");
+        tap("BtnBack");
+    }
     URLHandler::setPortal("GP");
-    tap("BtnSetting");
-    heard.clear();
-    EXPECT_EQ(tap("BtnRate"), "BtnRate");
-    EXPECT_EQ(tap("BtnFacebook"), "BtnFacebook");
-    EXPECT_EQ(platform.opened, (std::vector<std::string>{BuildConfig::links::gpMore, BuildConfig::links::lrmSocial}));
-    EXPECT_EQ(count("sound play SOUND_SELECTION"), 2);
-    EXPECT_EQ(game->MainGameState, "setting");
 }
 
 TEST_F(MenuTest, OverlaysStopListeningOnTheirBackButton) {

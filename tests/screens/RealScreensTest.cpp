@@ -68,7 +68,7 @@ TEST_F(RealScreensTest, WelcomeMenusAndTheirButtons) {
         press(inTop(top));
         EXPECT_EQ(game->MainGameState, s.state);
     }
-    EXPECT_EQ(platform.opened, (std::vector<std::string>{BuildConfig::links::gpMore, BuildConfig::links::lrmSocial}));
+    EXPECT_EQ(platform.opened, (std::vector<std::string>{BuildConfig::links::gpMore, BuildConfig::links::settingsSocial}));
 }
 
 TEST_F(RealScreensTest, WelcomeTogglesMuteAndUnmute) {
