@@ -14,8 +14,9 @@ std::string URLHandler::KSPLogo, URLHandler::LRMLogo;
 std::string URLHandler::KSPFBLogo, URLHandler::LRMFBLogo;
 std::string URLHandler::playmoregamesURL, URLHandler::addgamesURL, URLHandler::mainsiteURL, URLHandler::FBURL;
 std::string URLHandler::siteURL;
-URLHandler::URLRequest URLHandler::playmoregamesURLRequest, URLHandler::addmoreURLRequest,
-    URLHandler::siteURLRequest, URLHandler::mainsiteURLRequest, URLHandler::FBURLRequest;
+std::string URLHandler::googlePlayURL;
+URLHandler::URLRequest URLHandler::playmoregamesURLRequest, URLHandler::googlePlayURLRequest,
+    URLHandler::addmoreURLRequest, URLHandler::siteURLRequest, URLHandler::mainsiteURLRequest, URLHandler::FBURLRequest;
 GameURL URLHandler::gameURLS;
 std::map<std::string, URLHandler::PortalPages> URLHandler::categoryArray;
 
@@ -79,6 +80,7 @@ void URLHandler::setPortal(const std::string& portalName) {
         mainsiteURL = LRMLogo;
     }
     playmoregamesURLRequest = {playmoregamesURL};
+    googlePlayURLRequest = {googlePlayURL};
     addmoreURLRequest = {addgamesURL};
     siteURLRequest = {siteURL};
     mainsiteURLRequest = {mainsiteURL};

@@ -54,9 +54,10 @@ public:
     static std::string KSPFBLogo, LRMFBLogo;
     static std::string playmoregamesURL, addgamesURL, mainsiteURL, FBURL;
     static std::string siteURL;
+    static std::string googlePlayURL;  // none: its request is prepared but never opened
 
-    static URLRequest playmoregamesURLRequest, addmoreURLRequest, siteURLRequest, mainsiteURLRequest,
-        FBURLRequest;
+    static URLRequest playmoregamesURLRequest, googlePlayURLRequest, addmoreURLRequest, siteURLRequest,
+        mainsiteURLRequest, FBURLRequest;
 
     static GameURL gameURLS;
     static std::map<std::string, PortalPages> categoryArray;

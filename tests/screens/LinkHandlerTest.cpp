@@ -24,8 +24,9 @@ struct LinkHandlerTest : ::testing::Test {
         URLHandler::playmoregamesURL.clear();
         URLHandler::addgamesURL.clear();
         URLHandler::FBURL.clear();
-        for (auto* r : {&URLHandler::playmoregamesURLRequest, &URLHandler::addmoreURLRequest, &URLHandler::siteURLRequest,
-                        &URLHandler::mainsiteURLRequest, &URLHandler::FBURLRequest})
+        for (auto* r : {&URLHandler::playmoregamesURLRequest, &URLHandler::googlePlayURLRequest,
+                        &URLHandler::addmoreURLRequest, &URLHandler::siteURLRequest, &URLHandler::mainsiteURLRequest,
+                        &URLHandler::FBURLRequest})
             r->url.clear();
         URLHandler handler;
     }
@@ -61,6 +62,7 @@ TEST_F(LinkHandlerTest, EachPortalSelectsItsAddresses) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.portal);
         fresh();
+        URLHandler::googlePlayURLRequest.url = "https://limelight-game.example/stale";
         URLHandler::setPortal(c.portal);
         EXPECT_EQ(URLHandler::PORTAL, c.portal);
         EXPECT_EQ(opens(URLHandler::openAPKMoreGames), c.more);
@@ -68,6 +70,8 @@ TEST_F(LinkHandlerTest, EachPortalSelectsItsAddresses) {
         EXPECT_EQ(opens(URLHandler::openMainSiteURL), c.mainSite);
         EXPECT_EQ(opens(URLHandler::openFBURL), c.social);
         EXPECT_EQ(opens(URLHandler::openSiteURL), cfg::companySite);
+        // Every prepared request is rebuilt; the store page of a single game has none.
+        EXPECT_EQ(URLHandler::googlePlayURLRequest.url, "");
     }
 }
 
