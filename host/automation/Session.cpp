@@ -92,28 +92,32 @@ void attachRecorder(App& app, engine::BasicPlatform& platform, Recorder* rec) {
     });
 }
 
-std::unique_ptr<std::ofstream> openRecord(const SessionOptions& o, std::string& error) {
-    if (o.record.empty()) return nullptr;
-    auto f = std::make_unique<std::ofstream>(o.record, std::ios::trunc);
-    if (!*f) error = "cannot write " + o.record;
-    return f;
-}
+// The recording the options ask for, attached to the platform; false when its file
+// cannot be written.
+struct Recording {
+    std::unique_ptr<std::ofstream> file;
+    std::unique_ptr<Recorder> recorder;
+
+    bool start(App& app, engine::BasicPlatform& platform, const SessionOptions& o) {
+        if (!o.record.empty()) {
+            file = std::make_unique<std::ofstream>(o.record, std::ios::trunc);
+            if (!*file) {
+                std::cerr << "limelight: cannot write " << o.record << "\n";
+                return false;
+            }
+            recorder = std::make_unique<Recorder>(*file);
+            recorder->seed(app.seed());
+        }
+        attachRecorder(app, platform, recorder.get());
+        return true;
+    }
+};
 
 }  // namespace
 
 int runAutomated(App& app, engine::BasicPlatform& platform, const SessionOptions& options) {
-    std::string error;
-    auto recordFile = openRecord(options, error);
-    if (!error.empty()) {
-        std::cerr << "limelight: " << error << "\n";
-        return 2;
-    }
-    std::unique_ptr<Recorder> recorder;
-    if (recordFile) {
-        recorder = std::make_unique<Recorder>(*recordFile);
-        recorder->seed(app.seed());
-    }
-    attachRecorder(app, platform, recorder.get());
+    Recording recording;
+    if (!recording.start(app, platform, options)) return 2;
 
     std::ifstream scriptFile;
     std::istream* in = &std::cin;
@@ -126,7 +130,7 @@ int runAutomated(App& app, engine::BasicPlatform& platform, const SessionOptions
         in = &scriptFile;
     }
     AppDriver driver(app, platform, options);
-    Runner runner(driver, std::cout, recorder.get());
+    Runner runner(driver, std::cout, recording.recorder.get());
     runner.setStopOnFailure(!options.script.empty());
     for (std::string line; std::getline(*in, line);) {
         if (!runner.execute(line)) break;
@@ -138,19 +142,8 @@ int runAutomated(App& app, engine::BasicPlatform& platform, const SessionOptions
 
 int runInteractive(App& app, engine::BasicPlatform& platform, const SessionOptions& options) {
     auto* window = dynamic_cast<engine::WindowPlatform*>(&platform);
-    if (!window) return 2;
-    std::string error;
-    auto recordFile = openRecord(options, error);
-    if (!error.empty()) {
-        std::cerr << "limelight: " << error << "\n";
-        return 2;
-    }
-    std::unique_ptr<Recorder> recorder;
-    if (recordFile) {
-        recorder = std::make_unique<Recorder>(*recordFile);
-        recorder->seed(app.seed());
-    }
-    attachRecorder(app, platform, recorder.get());
+    Recording recording;
+    if (!window || !recording.start(app, platform, options)) return 2;
     return window->run();
 }
 
