@@ -9,7 +9,7 @@ struct StageValues {
     enum class CountSound {
         UntilBothDone,   // starts with the first score step, stops when both count-ups are done
         UntilBonusDone,  // ... or as soon as the bonus count-up is done
-        Silent,          // the panel counts in silence
+        Silent,          // the panel counts in silence (a score sound still stops with the bonus)
     };
 
     int level = 0;

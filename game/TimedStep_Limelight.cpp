@@ -323,6 +323,7 @@ void TimedStep_Limelight::runCountUp() {
     }
     if (bonusFlag && !levelFlag && panelLabel() == "end") {
         if (!soundFlag) soundFlag = true;
+        ++levelupCnt1;
         if (bonusScore - tempScore1 >= incrCnt1) {
             tempScore1 += incrCnt1 + engine::Random::shared().choice(10);
             if (tempScore1 > bonusScore) tempScore1 = bonusScore;
@@ -333,7 +334,7 @@ void TimedStep_Limelight::runCountUp() {
         if (tempScore1 == bonusScore) {
             bonusFlag = false;
             showMark(panelPart("cmpltMc1"));
-            if (values_.countSound == StageValues::CountSound::UntilBonusDone) stopSound(SC::SOUND_SCORE);
+            if (values_.countSound != StageValues::CountSound::UntilBothDone) stopSound(SC::SOUND_SCORE);
         }
     }
     if (!bonusFlag && !scoreFlag) {

@@ -276,6 +276,77 @@ TEST(LevelUp, TheWaitBeforeCountingIsTheStagesOwn) {
     }
 }
 
+TEST(LevelUp, EachStageWinsByItsOwnRow) {
+    struct Case {
+        int level, score, secondsLeft, bonus, stars;
+        int* starField;
+        int* totalField;
+        int next;  // 0: the win screen
+    } cases[] = {
+        {1, 400, 50, 350, 2, &Limelight::star1, &Limelight::totalScore1, 4},   // 10 a second
+        {4, 400, 100, 350, 3, &Limelight::star2, &Limelight::totalScore2, 5},  // 5 a second
+        {5, 700, 100, 500, 3, &Limelight::star3, &Limelight::totalScore3, 3},
+        {3, 700, 40, 400, 2, &Limelight::star4, &Limelight::totalScore4, 0},   // 10 a second, stars by score
+    };
+    for (const Case& c : cases) {
+        GameWorld w;
+        startStage(w, c.level);
+        FixtureStep* s = w.stage();
+        s->gameScore = c.score;
+        s->levelTime = c.secondsLeft;
+        if (c.level == 3) s->calculateStar();  // rated at its level end, before the panel
+        w.winStage(c.score, c.secondsLeft);
+        EXPECT_EQ(s->bonusScore, c.bonus) << c.level;
+        EXPECT_EQ(*c.totalField, c.score + c.bonus) << c.level;
+        EXPECT_EQ(Limelight::star, c.stars) << c.level;
+        EXPECT_EQ(*c.starField, c.stars) << c.level;
+        EXPECT_EQ(Limelight::star1 + Limelight::star2 + Limelight::star3 + Limelight::star4, c.stars) << c.level;
+        EXPECT_GE(s->levelupCnt1, 1) << c.level;  // the bonus count-up took its steps
+        ASSERT_TRUE(w.tap("levelUp.scoreBox.btnNext")) << c.level;
+        if (c.next) {
+            EXPECT_EQ(Limelight::currentLevel, c.next) << c.level;
+            EXPECT_EQ(w.game->MainGameState, "play") << c.level;
+        } else {
+            EXPECT_EQ(w.game->MainGameState, "win") << c.level;
+        }
+    }
+}
+
+TEST(LevelUp, TheCountUpSoundStopsAsEachStageSays) {
+    // No time left, so no bonus: the bonus count-up is done on the first step while the
+    // score goes on counting.
+    struct Case {
+        int level;
+        bool soundingAfterBonus;
+        int scorePlays;
+    } cases[] = {{1, true, 1}, {4, false, 1}, {5, true, 1}, {3, false, 0}};
+    for (const Case& c : cases) {
+        GameWorld w;
+        startStage(w, c.level);
+        FixtureStep* s = w.stage();
+        s->gameScore = 900;
+        s->levelTime = 0;
+        if (c.level == 3) s->calculateStar();
+        s->win();
+        for (int i = 0; i < 20 && !s->scoreFlag; ++i) {
+            // A score sound already going when counting starts (stage 3 plays none itself).
+            if (s->levelFlag) w.sound().playSound(SC::SOUND_SCORE);
+            w.soundPlays();
+            w.tick();
+        }
+        ASSERT_TRUE(s->scoreFlag) << c.level;
+        ASSERT_FALSE(s->bonusFlag) << c.level;
+        EXPECT_EQ(has(w.sound().soundingEffects(), "SOUND_SCORE"), c.soundingAfterBonus) << c.level;
+        std::vector<std::string> plays = w.soundPlays();
+        for (int i = 0; i < 200 && !Limelight::starFlag; ++i) {
+            w.tick();
+            for (auto& p : w.soundPlays()) plays.push_back(p);
+        }
+        EXPECT_EQ(std::count(plays.begin(), plays.end(), "SOUND_SCORE"), c.scorePlays) << c.level;
+        EXPECT_FALSE(has(w.sound().soundingEffects(), "SOUND_SCORE")) << c.level;
+    }
+}
+
 TEST(LevelUp, SmallScores) {
     {
         GameWorld w;
@@ -422,6 +493,26 @@ TEST(LevelUpButtons, NextReplayAndHome) {
         ASSERT_TRUE(w.tap("levelUp.scoreBox.btnReplay"));
         EXPECT_FALSE(Limelight::isMakeUp);
         EXPECT_EQ(w.music(), "MUSIC_INGAME2");
+    }
+    {
+        // Stage 3 clears the makeup flag too; stage 5 resets nothing more.
+        const std::pair<int, bool> makeUpAfter[] = {{3, false}, {5, true}};
+        for (auto [level, kept] : makeUpAfter) {
+            GameWorld w;
+            startStage(w, level);
+            Limelight::isMakeUp = true;
+            Limelight::gameState = "camera";
+            Limelight::poseCnt = 7;
+            Limelight::styleNo = 3;
+            if (level == 3) w.stage()->calculateStar();
+            w.winStage(300, 100);
+            ASSERT_TRUE(w.tap("levelUp.scoreBox.btnReplay")) << level;
+            EXPECT_EQ(Limelight::currentLevel, level);
+            EXPECT_EQ(Limelight::isMakeUp, kept) << level;
+            EXPECT_EQ(Limelight::gameState, "camera") << level;
+            EXPECT_EQ(Limelight::poseCnt, 7) << level;
+            EXPECT_EQ(Limelight::styleNo, 3) << level;
+        }
     }
     {
         GameWorld w;
