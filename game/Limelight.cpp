@@ -529,6 +529,9 @@ void Limelight::exposeToInspector() {
             "session." + f.name, [field] { return session::get(*field); },
             [field](const std::string& v) { return session::set(*field, v); });
     }
+    // An object, not a value: it can be read (whether it exists), never set from text.
+    Inspector::field("session.soundController",
+                     [] { return soundController ? std::string("SoundController_Limelight") : std::string("none"); });
     Inspector::field("music", [] { return soundController ? soundController->currentMusicName() : std::string("none"); });
     Inspector::field("sounds", [] {
         if (!soundController) return std::string("none");
@@ -577,6 +580,8 @@ void Limelight::exposeToInspector() {
 void Limelight::hideFromInspector() {
     using engine::Inspector;
     for (const session::Field& f : session::fields()) Inspector::removeField("session." + f.name);
-    for (const char* f : {"state", "screens", "game.started", "stage", "music", "sounds", "volume.music", "volume.effects"}) Inspector::removeField(f);
+    for (const char* f : {"session.soundController", "state", "screens", "game.started", "stage", "music", "sounds",
+                          "volume.music", "volume.effects"})
+        Inspector::removeField(f);
     Inspector::removeProvider("stage.", this);
 }

@@ -58,6 +58,35 @@ TEST(Container, RoutesEveryEventToTheStageOnce) {
     c->removeListeners();
 }
 
+TEST(Container, EachEventGoesToItsOwnStageOperation) {
+    GameWorld w;
+    auto c = containerFor(w, 1);
+    auto* s = dynamic_cast<FixtureStep*>(c->step.get());
+    ASSERT_TRUE(s);
+    engine::DisplayObject* ground = w.find("groundMc");
+    ASSERT_TRUE(ground);
+    using T = engine::EventType;
+    const std::pair<T, const char*> routes[] = {
+        {T::PointerDown, "onDown"}, {T::Click, "onClick"},    {T::Tick, "onEnter"}, {T::PointerMove, "onMove"},
+        {T::PointerOut, "onOut"},   {T::PointerUp, "onUp"}, {T::RollOut, "onRoll"},
+    };
+    for (auto [type, op] : routes) {
+        s->routed.clear();
+        engine::Event ev{type, ground->weak_from_this(), c.get(), {}};
+        c->deliver(ev);
+        EXPECT_EQ(s->routed, (std::map<std::string, int>{{op, 1}})) << op;
+    }
+    // The makeup room keeps the empty base operations: the same events reach it harmlessly.
+    auto room = containerFor(w, 2);
+    for (auto [type, op] : routes) {
+        engine::Event ev{type, room->weak_from_this(), room.get(), {}};
+        room->deliver(ev);
+    }
+    EXPECT_TRUE(room->step);
+    room->removeListeners();
+    c->removeListeners();
+}
+
 TEST(Container, TeardownStopsEveryClipAndEmptiesTheStage) {
     GameWorld w;
     auto c = containerFor(w, 1);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
+#include <variant>
 
 #include "GameWorld.h"
 #include "engine/core/Inspector.h"
@@ -510,4 +512,72 @@ TEST(ControllerInspector, SessionFieldsAndStateByName) {
     EXPECT_EQ(Inspector::get("stage.bonusFlag"), "true");
     EXPECT_EQ(Inspector::get("music"), "MUSIC_WELCOME");
     EXPECT_EQ(Inspector::get("volume.music"), "40");
+}
+
+TEST(ControllerInspector, EverySessionFieldAnswersAndSetsItsOwnVariable) {
+    GameWorld w;
+    using engine::Inspector;
+    using Var = std::variant<int*, bool*, std::string*>;
+    // Each field with its value after start-up (the first reset has run), and the
+    // variable a set must reach.
+    const std::tuple<const char*, const char*, Var> fields[] = {
+        {"currentLevel", "1", &Limelight::currentLevel},   {"Paused", "false", &Limelight::Paused},
+        {"pauseHome", "false", &Limelight::pauseHome},     {"gameIsActive", "false", &Limelight::gameIsActive},
+        {"musicOff", "false", &Limelight::musicOff},       {"soundOff", "false", &Limelight::soundOff},
+        {"totalScore1", "0", &Limelight::totalScore1},     {"totalScore2", "0", &Limelight::totalScore2},
+        {"totalScore3", "0", &Limelight::totalScore3},     {"totalScore4", "0", &Limelight::totalScore4},
+        {"star", "0", &Limelight::star},                   {"star1", "0", &Limelight::star1},
+        {"star2", "0", &Limelight::star2},                 {"star3", "0", &Limelight::star3},
+        {"star4", "0", &Limelight::star4},                 {"starFlag", "false", &Limelight::starFlag},
+        {"isLevelUp", "false", &Limelight::isLevelUp},     {"replayFlag", "false", &Limelight::replayFlag},
+        {"returnFlag", "false", &Limelight::returnFlag},   {"styleNo", "1", &Limelight::styleNo},
+        {"shadeNo", "1", &Limelight::shadeNo},             {"cheekFrame", "blank", &Limelight::cheekFrame},
+        {"lipFrame", "fr_1", &Limelight::lipFrame},        {"lTime", "0", &Limelight::lTime},
+        {"lScore", "0", &Limelight::lScore},               {"barFrame", "0", &Limelight::barFrame},
+        {"initCnt", "0", &Limelight::initCnt},             {"poseCnt", "0", &Limelight::poseCnt},
+        {"isPos1", "false", &Limelight::isPos1},           {"isPos2", "false", &Limelight::isPos2},
+        {"isPos3", "false", &Limelight::isPos3},           {"isLight", "false", &Limelight::isLight},
+        {"isCam", "false", &Limelight::isCam},             {"isDir", "false", &Limelight::isDir},
+        {"isBox", "false", &Limelight::isBox},             {"isChange", "false", &Limelight::isChange},
+        {"isMakeUp", "false", &Limelight::isMakeUp},       {"gameState", "\"\"", &Limelight::gameState},
+        {"showLogo", "false", &Limelight::showLogo},
+    };
+    for (const auto& [name, initial, var] : fields) {
+        const std::string key = std::string("session.") + name;
+        EXPECT_EQ(Inspector::get(key), initial) << key;
+        if (auto* i = std::get_if<int*>(&var)) {
+            ASSERT_TRUE(Inspector::set(key, "37")) << key;
+            EXPECT_EQ(**i, 37) << key;
+            EXPECT_EQ(Inspector::get(key), "37") << key;
+        } else if (auto* b = std::get_if<bool*>(&var)) {
+            const bool was = **b;
+            ASSERT_TRUE(Inspector::set(key, was ? "false" : "true")) << key;
+            EXPECT_EQ(**b, !was) << key;
+        } else if (auto* t = std::get_if<std::string*>(&var)) {
+            ASSERT_TRUE(Inspector::set(key, "fr_3")) << key;
+            EXPECT_EQ(**t, "fr_3") << key;
+        }
+    }
+    // The sound controller is an object: it can be read, not set from text.
+    EXPECT_EQ(Inspector::get("session.soundController"), "SoundController_Limelight");
+    EXPECT_FALSE(Inspector::set("session.soundController", "none"));
+}
+
+TEST(ControllerInspector, EverySharedStageFieldAnswers) {
+    GameWorld w;
+    using engine::Inspector;
+    Limelight::currentLevel = 5;
+    w.game->startLevel();
+    const std::pair<const char*, const char*> fields[] = {
+        {"levelTime", "120"}, {"tempTime", "0"},     {"gameScore", "0"},   {"bonusScore", "0"},
+        {"tempScore", "0"},   {"tempScore1", "0"},   {"incrCnt", "0"},     {"incrCnt1", "0"},
+        {"levelupCnt", "0"},  {"levelupCnt1", "0"},  {"levelFlag", "false"}, {"scoreFlag", "false"},
+        {"bonusFlag", "true"}, {"canFlag", "false"}, {"starFlag", "false"}, {"soundFlag", "false"},
+    };
+    for (auto [name, initial] : fields) EXPECT_EQ(Inspector::get(std::string("stage.") + name), initial) << name;
+    // The stage's own star flag is not the session's.
+    Limelight::starFlag = true;
+    EXPECT_EQ(Inspector::get("stage.starFlag"), "false");
+    w.stage()->gameScore = 420;
+    EXPECT_EQ(Inspector::get("stage.gameScore"), "420");
 }
