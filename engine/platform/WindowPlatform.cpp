@@ -76,6 +76,15 @@ WindowPlatform::WindowPlatform(WindowOptions options)
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw NoDisplayError(std::string("no display to open a window on (") + SDL_GetError() +
                              "); run with --headless to use the headless mode instead");
+    // With no real display SDL falls back to drawing nowhere; that is no window either,
+    // unless someone asked for exactly that driver.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !(asked && std::strcmp(asked, driver) == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw NoDisplayError("no display to open a window on; run with --headless to use the headless mode instead");
+    }
     int w = std::clamp(options_.width, 160, 8192), h = std::clamp(options_.height, 96, 8192);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
