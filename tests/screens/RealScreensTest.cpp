@@ -156,3 +156,45 @@ TEST_F(RealScreensTest, WinAndLoseScreens) {
     tapNamed("BtnPlayAgain");
     EXPECT_EQ(game->MainGameState, "menu");
 }
+
+TEST_F(RealScreensTest, OverlaysKeepTheWelcomeButtonsBeneathThemFromPresses) {
+    std::vector<engine::Point> buttons;
+    for (const char* name : {"BtnPlay", "BtnInstruction", "BtnSetting", "BtnClose"})
+        buttons.push_back(game->welcome->childByName(name)->localToGlobal({0, 0}));
+    for (engine::DisplayObject* toggle : {static_cast<engine::DisplayObject*>(firstOf<SoundSymbol_Limelight>(game->welcome.get())),
+                                          static_cast<engine::DisplayObject*>(firstOf<SoundSymbol1_Limelight>(game->welcome.get()))})
+        buttons.push_back(toggle->bounds(nullptr).centre());
+    struct Case {
+        const char* overlay;
+        std::function<void()> open;
+        const char* state;
+    };
+    const Case cases[] = {
+        {"instructions", [&] { game->createInstruction(); }, "inst"},
+        {"settings", [&] { game->createSetting(); }, "setting"},
+        {"credits", [&] { game->createSetting(); game->createCreditScreen(); }, "credit"},
+        // From its first frame on, while the panel is still sliding in.
+        {"exit confirmation", [&] { game->createExitScreen(); }, "menu"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.overlay);
+        c.open();
+        engine::DisplayObject* top = game->childAt(game->numChildren() - 1);
+        const int shown = game->numChildren();
+        for (engine::Point p : buttons) {
+            engine::DisplayObject* target = platform.stage().targetAt(p);
+            EXPECT_TRUE(target == top || target->isDescendantOf(top)) << p.x << "," << p.y << " reaches " << target->name();
+            platform.stage().pointerDown(p);
+            platform.stage().pointerUp(p);
+        }
+        EXPECT_EQ(game->MainGameState, c.state);
+        EXPECT_EQ(game->numChildren(), shown);
+        EXPECT_FALSE(Limelight::musicOff || Limelight::soundOff);
+        EXPECT_FALSE(platform.exitRequested());
+        game->removeCreditScreen();
+        game->removeSettingScreen();
+        game->removeInstructionScreen();
+        game->removeExitScreen();
+        ASSERT_EQ(game->numChildren(), 1);
+    }
+}

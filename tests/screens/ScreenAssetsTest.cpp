@@ -225,3 +225,38 @@ TEST(ScreenAssets, TheWinAndLoseScoresAreTextAndThePhotographerHoldsThePhotoAnim
     ASSERT_TRUE(inner);
     EXPECT_TRUE(inner->first <= 2 && inner->last >= 2);
 }
+
+TEST(ScreenAssets, EachSwitchShowsItsMutingPartOnFrameOneAndItsUnmutingPartOnFrameTwo) {
+    REQUIRE_ASSETS();
+    // The pause screen's look-alikes are placed clips; the toggles are symbols of their own.
+    auto symbolOf = [&](const char* screen, const char* clip) -> std::string {
+        if (!screen) return clip;
+        const engine::Placement* p = directChild(lib, screen, clip);
+        return p && p->kind == engine::Placement::Kind::Symbol ? p->symbol : "";
+    };
+    struct Case {
+        const char* screen;  // null: the symbol itself
+        const char* clip;
+        const char* on;      // shown on frame 1: pressing it mutes
+        const char* off;     // shown on frame 2: pressing it unmutes
+    };
+    const Case cases[] = {
+        {nullptr, "SoundSymbol_Limelight", "s1", "s2"},
+        {nullptr, "SoundSymbol1_Limelight", "s3", "s4"},
+        {"PauseScreen_Limelight", "soundBn", "s1", "s2"},
+        {"PauseScreen_Limelight", "soundBnEffects", "s3", "s4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen ? c.screen : "") + " " + c.clip);
+        const std::string symbol = symbolOf(c.screen, c.clip);
+        const engine::Timeline* tl = lib.timeline(symbol);
+        ASSERT_TRUE(tl);
+        EXPECT_EQ(tl->totalFrames, 2);
+        for (auto [name, frame] : {std::pair{c.on, 1}, std::pair{c.off, 2}}) {
+            const engine::Placement* p = directChild(lib, symbol, name);
+            ASSERT_TRUE(p) << name;
+            EXPECT_EQ(p->first, frame) << name;
+            EXPECT_EQ(p->last, frame) << name;
+        }
+    }
+}
