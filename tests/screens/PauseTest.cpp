@@ -64,15 +64,35 @@ TEST_F(PauseTest, TheSwitchesChangeOnlyTheFlagsAndTheLastPressWins) {
     EXPECT_EQ(effectsVolume(), 0);
 }
 
-TEST_F(PauseTest, MutingTheMusicWhilePausedKeepsItSilentAfterResuming) {
-    pauseDuringAStage();
-    tap("soundBn.s1");
-    tap("BtnPlay");
-    EXPECT_EQ(game->MainGameState, "game");
-    EXPECT_FALSE(Limelight::Paused);
-    EXPECT_EQ(musicVolume(), 0);
-    EXPECT_EQ(effectsVolume(), 80);
-    EXPECT_TRUE(heardLine("sound play SOUND_SELECTION"));
+TEST_F(PauseTest, TheSwitchesSetOnThePauseScreenDecideTheVolumesOfTheResumedGame) {
+    struct Case {
+        bool musicOff, soundOff;         // when the game was paused
+        std::vector<const char*> taps;   // on the pause screen
+        int music, effects;              // after Play
+    };
+    const Case cases[] = {
+        {false, false, {"soundBn.s1"}, 0, 80},
+        {false, false, {"soundBnEffects.s3"}, 80, 0},
+        {true, false, {"soundBn.s2"}, 80, 80},
+        {false, true, {"soundBnEffects.s4"}, 80, 80},
+        {true, true, {}, 0, 0},
+        {false, false, {"soundBn.s1", "soundBn.s2"}, 80, 80},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.musicOff << c.soundOff << " " << c.taps.size() << " taps");
+        game->createWelcome();
+        Limelight::musicOff = c.musicOff;
+        Limelight::soundOff = c.soundOff;
+        pauseDuringAStage();
+        for (const char* t : c.taps) tap(t);
+        heard.clear();
+        tap("BtnPlay");
+        EXPECT_EQ(game->MainGameState, "game");
+        EXPECT_FALSE(Limelight::Paused);
+        EXPECT_EQ(musicVolume(), c.music);
+        EXPECT_EQ(effectsVolume(), c.effects);
+        EXPECT_TRUE(heardLine("sound play SOUND_SELECTION"));
+    }
 }
 
 TEST_F(PauseTest, PlayAndHomeActOnlyWhileTheGameIsPaused) {
