@@ -8,6 +8,23 @@
 
 #include "engine/display/Clip.h"
 
+namespace {
+struct BuiltIn {
+    LimelightHasClassFn has;
+    LimelightCreateFn create;
+};
+std::map<std::string, BuiltIn>& builtIns() {
+    static std::map<std::string, BuiltIn> table;
+    return table;
+}
+}  // namespace
+
+void ClassLoader::addBuiltIn(const std::string& moduleName, LimelightHasClassFn has, LimelightCreateFn create) {
+    if (has && create) builtIns()[moduleName] = {has, create};
+}
+
+void ClassLoader::removeBuiltIn(const std::string& moduleName) { builtIns().erase(moduleName); }
+
 ClassLoader::ClassLoader() = default;
 
 // The module is never unloaded: objects made from its classes may outlive the loader.
@@ -35,6 +52,14 @@ bool ClassLoader::poll() {
     if (!pending_) return false;
     pending_ = false;
     lastError_.clear();
+    auto builtIn = builtIns().find(std::filesystem::path(fileName_).stem().string());
+    if (builtIn != builtIns().end()) {
+        builtIn_ = true;
+        has_ = builtIn->second.has;
+        create_ = builtIn->second.create;
+        raise(CLASS_LOADED);
+        return true;
+    }
     std::error_code ec;
     if (!std::filesystem::is_regular_file(fileName_, ec)) {
         lastError_ = "no such file";
@@ -59,7 +84,7 @@ bool ClassLoader::poll() {
 
 ClassLoader::Factory ClassLoader::getClass(const std::string& className) const {
     const std::string missing = className + " definition not found in " + fileName_;
-    if (!handle_ || !has_ || !create_ || !has_(className.c_str())) throw ClassNotFound(missing);
+    if (!loaded() || !has_ || !create_ || !has_(className.c_str())) throw ClassNotFound(missing);
     LimelightCreateFn create = create_;
     return [create, className]() { return std::shared_ptr<engine::Clip>(create(className.c_str())); };
 }

@@ -44,7 +44,7 @@ public:
     // Finishes a pending load; returns whether one was pending.
     bool poll();
     bool loading() const { return pending_; }
-    bool loaded() const { return handle_ != nullptr; }
+    bool loaded() const { return handle_ != nullptr || builtIn_; }
 
     // A factory for the class of that name in the loaded module.
     Factory getClass(const std::string& className) const;
@@ -52,6 +52,12 @@ public:
     const std::string& fileName() const { return fileName_; }
     // Why the latest load failed (the system's words), for diagnostics.
     const std::string& lastError() const { return lastError_; }
+
+    // Modules linked into the executable, for platforms that cannot load code at run
+    // time: a load of a file whose name (without folder and extension) is a built-in
+    // module's name takes that module's classes instead of opening the file.
+    static void addBuiltIn(const std::string& moduleName, LimelightHasClassFn has, LimelightCreateFn create);
+    static void removeBuiltIn(const std::string& moduleName);
 
     // The platform's file extension for loadable modules, with its dot.
     static std::string moduleExtension();
@@ -63,7 +69,7 @@ private:
 
     std::map<std::string, std::vector<Listener>> listeners_;
     std::string fileName_, lastError_;
-    bool pending_ = false;
+    bool pending_ = false, builtIn_ = false;
     void* handle_ = nullptr;
     LimelightHasClassFn has_ = nullptr;
     LimelightCreateFn create_ = nullptr;

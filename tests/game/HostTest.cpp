@@ -226,6 +226,30 @@ TEST(HostLoadFailure, TheErrorIsReportedAndThePreloaderStays) {
     }
 }
 
+extern "C" bool limelight_has_class(const char* className);
+extern "C" engine::Clip* limelight_create(const char* className);
+
+// Where code cannot be loaded at run time, the game is linked in and found by name.
+TEST(HostLoadFailure, ABuiltInModuleNeedsNoFile) {
+    ClassLoader::addBuiltIn("Limelight", limelight_has_class, limelight_create);
+    {
+        HostWorld w("/no/such/folder/Limelight.so");
+        ASSERT_TRUE(w.started);
+        w.untilStart();
+        ASSERT_TRUE(w.pressStart());
+        w.platform.tick();
+        EXPECT_TRUE(w.errors.empty());
+        EXPECT_TRUE(w.host().loadedObject);
+        EXPECT_EQ(w.host().GameState, "play");
+    }
+    ClassLoader::removeBuiltIn("Limelight");
+    HostWorld missing("/no/such/folder/Limelight.so");
+    missing.untilStart();
+    ASSERT_TRUE(missing.pressStart());
+    missing.platform.tick();
+    EXPECT_EQ(missing.errors, std::vector<std::string>{"Cannot load the specified file."});
+}
+
 TEST(HostLifecycle, OrientationGuardOnArmDevices) {
     TestPlatform platform;
     platform.setDevice("ARM", 1280, 800);
