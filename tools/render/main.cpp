@@ -133,18 +133,18 @@ bool parseArgs(int argc, char** argv, Options& o, std::string& error) {
 }
 
 // Premultiplied fill for the background option.
-bool backgroundPixels(const std::string& spec, int w, int h, std::vector<std::uint32_t>& px, std::string& error) {
+bool backgroundPixels(const std::string& choice, int w, int h, std::vector<std::uint32_t>& px, std::string& error) {
     px.assign(size_t(w) * h, 0);
-    if (spec.empty() || spec == "transparent") return true;
-    if (spec == "checker") {
+    if (choice.empty() || choice == "transparent") return true;
+    if (choice == "checker") {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) px[size_t(y) * w + x] = ((x / 8 + y / 8) % 2) ? 0xFFDDDDDD : 0xFFF8F8F8;
         return true;
     }
-    if (spec.size() == 7 && spec[0] == '#') {
+    if (choice.size() == 7 && choice[0] == '#') {
         try {
             size_t n;
-            unsigned long rgb = std::stoul(spec.substr(1), &n, 16);
+            unsigned long rgb = std::stoul(choice.substr(1), &n, 16);
             if (n == 6) {
                 px.assign(px.size(), 0xFF000000u | std::uint32_t(rgb));
                 return true;

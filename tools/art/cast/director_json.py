@@ -48,9 +48,9 @@ def layers_of(params, eyes, mouth, hand_r, hand_l, extras=()):
     n = len(params)
     mats = [world(p) for p in params]
 
-    def layer(name, which, spec):
+    def layer(name, which, pattern):
         pls = []
-        for a, b, gid in spans_of(spec, n):
+        for a, b, gid in spans_of(pattern, n):
             pl = g(gid, PIV[which])
             if not (a == 1 and b == n):
                 pl["frames"] = [a, b]
