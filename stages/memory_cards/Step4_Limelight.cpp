@@ -378,7 +378,8 @@ void Step4_Limelight::resultPhase() {
             if (engine::Clip* t = clip("tutorialMc")) t->gotoAndStop(1);
         }
     } else if (loopCnt == 20) {
-        loopCnt = 0;
+        // The counter is left at 20: nothing counts while she poses, and the next
+        // phase to count starts it afresh.
         isCan3 = false;
         actOutPose();
     }

@@ -101,6 +101,42 @@ TEST(MemoryCardsScoring, WrongPickCostsWithinTheLimitsAndPippaStillPoses) {
     }
 }
 
+// What is heard from a pick to the next pick window, in order: the card turning, the
+// result with the score's pulse, the director's word after a right pick only, then the
+// bubble, the strip coming in and the cards turning up and down.
+TEST(MemoryCardsScoring, PickAndNextTurnSoundInOrder) {
+    const std::string praise = "(praise)";
+    struct Case {
+        bool right;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {true, {"SOUND_FLIP", "SOUND_RIGHT", "SOUND_SHAKE", praise, "SOUND_OPTAPPEAR", "SOUND_SWISH", "SOUND_FLIP1",
+                "SOUND_FLIP1"}},
+        {false, {"SOUND_FLIP", "SOUND_WRONG", "SOUND_SHAKE", "SOUND_OPTAPPEAR", "SOUND_SWISH", "SOUND_FLIP1",
+                 "SOUND_FLIP1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.right ? "right" : "wrong");
+        CardsWorld w;
+        w.playTutorial();
+        Step4_Limelight* s = w.stage();
+        w.waitForPicking();
+        w.sounds();
+        const int turn = s->poseCnt;
+        ASSERT_TRUE(w.tap("frameMc.mc.c" + std::to_string(c.right ? w.wantedCard() : w.otherCard())));
+        ASSERT_NE(w.until([&] { return s->canPick && s->poseCnt == turn + 1; }), -1);
+        std::vector<std::string> plays;
+        for (const std::string& line : w.sounds()) {
+            if (line.rfind("play ", 0) != 0) continue;
+            std::string id = line.substr(5);
+            if (id == "SOUND_NICE" || id == "SOUND_SUPERB" || id == "SOUND_PERFECT") id = praise;
+            plays.push_back(id);
+        }
+        EXPECT_EQ(plays, c.heard);
+    }
+}
+
 TEST(MemoryCardsScoring, PraiseBagUsesEachDialogueOncePerCycle) {
     CardsWorld w(5);
     Step4_Limelight* s = w.stage();

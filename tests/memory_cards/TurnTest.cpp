@@ -188,6 +188,47 @@ TEST(MemoryCardsTurns, PhasesRunOnTheirTicksAsTheTurnsGoOn) {
     EXPECT_EQ(w.stage()->gameScore, 100) << "turns that ran out change nothing";
 }
 
+// After the picked card has turned over: the marks and the bubble go at result count
+// 10, the strip leaves at 15, and Pippa acts out the pose at 20 (at 45 in the tutorial,
+// after its third hint at 20). Right or wrong makes no difference to the timing.
+TEST(MemoryCardsTurns, ResultPhaseRunsOnItsTicks) {
+    struct Case {
+        const char* name;
+        bool tutorial, right;
+        int pose;  // result count at which Pippa starts the pose
+    };
+    for (Case c : {Case{"tutorial", true, true, 45}, Case{"right", false, true, 20}, Case{"wrong", false, false, 20}}) {
+        SCOPED_TRACE(c.name);
+        CardsWorld w;
+        Step4_Limelight* s = w.stage();
+        if (c.tutorial) w.closeStory();
+        else w.playTutorial();
+        w.waitForPicking();
+        const int card = c.right ? w.wantedCard() : w.otherCard();
+        const std::string shown = s->posArray[card - 1].substr(3);
+        ASSERT_TRUE(w.tap("frameMc.mc.c" + std::to_string(card)));
+        w.until([&] { return s->isCan3; });
+        const char* mark = c.right ? "rightMc" : "wrongMc";
+        EXPECT_DOUBLE_EQ(w.clip(mark)->x(), 393.75);
+
+        int at = ticksUntil(w, [&] { return w.clip(mark)->x() == -500; });
+        EXPECT_EQ(at, 10);
+        EXPECT_EQ(w.frame("bubbleD"), 1);
+        EXPECT_EQ(w.frame("frameMc"), 3) << "the strip stays a little longer";
+        at += ticksUntil(w, [&] { return w.frame("frameMc") != 3; });
+        EXPECT_EQ(at, 15);
+        EXPECT_EQ(w.label("pippa"), "normal");
+        at += ticksUntil(w, [&] { return w.label("pippa") != "normal"; });
+        EXPECT_EQ(at, c.pose);
+        EXPECT_EQ(w.label("pippa"), shown);
+        EXPECT_FALSE(s->isCan3);
+        EXPECT_FALSE(s->isTutorial);
+        EXPECT_EQ(w.frame("frameMc"), 1) << "gone by now";
+        // Nothing counts while she poses; the tutorial's count is cleared for the clock.
+        EXPECT_EQ(s->loopCnt, c.tutorial ? 0 : 20);
+    }
+}
+
 TEST(MemoryCardsTurns, TurnThatRunsOutChangesNothingAndTheStripLeaves) {
     CardsWorld w;
     w.playTutorial();
@@ -209,7 +250,8 @@ TEST(MemoryCardsTurns, TurnThatRunsOutChangesNothingAndTheStripLeaves) {
 }
 
 // Every deal: the number of cards by turn, all poses different, exactly one of them the
-// wanted pose, and the cards show what was recorded. The wanted card moves about.
+// wanted pose, and the cards show what was recorded. The wanted card moves about, and
+// the number of cards goes by the turn alone, whether turns were won, lost or ran out.
 TEST(MemoryCardsTurns, DealsShowDifferentPosesWithExactlyOneWanted) {
     for (std::uint64_t seed : {3u, 11u, 2024u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
@@ -231,9 +273,12 @@ TEST(MemoryCardsTurns, DealsShowDifferentPosesWithExactlyOneWanted) {
             }
             EXPECT_EQ(w.clip("frameMc.mc.c" + std::to_string(cards + 1)), nullptr);
             wantedSlots.insert(w.wantedCard());
+            if (turn % 3 == 0) w.pickWanted();
+            else if (turn % 3 == 1) w.pickOther();
             w.until([&] { return s->showBubbleD; });
         }
         EXPECT_GE(wantedSlots.size(), 2u) << "the wanted card is not always in the same place";
+        EXPECT_EQ(s->gameScore, 100 + 4 * 100 - 3 * 50) << "four right picks, three wrong";
     }
 }
 
