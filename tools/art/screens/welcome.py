@@ -1,6 +1,10 @@
 from lib import *
 from scene import *
 
+# the row of small buttons: help, settings, music, effects (centres)
+ROW = [390, 482, 574, 666]
+ROW_Y = 412
+
 def build():
     svg = Svg(800, 600, 'Welcome screen')
     # --- background: studio wall, soft lights, the stage floor
@@ -33,9 +37,12 @@ def build():
     cur = [curtain_side(svg, 'wel_l', True, width=104), curtain_side(svg, 'wel_r', False, width=104),
            valance(svg, 'wel_v', 800, 54, 'purple', 9)]
     svg.add('welcome_curtains', cur)
-    # plinth under the small buttons, so they read as one row
-    svg.add('welcome_plinth', [rect(392, 392, 386, 78, rx=39, fill=PLUM, opacity=0.22, transform='translate(0 5)'),
-                               rect(392, 392, 386, 78, rx=39, fill='#FFFFFF', opacity=0.55, stroke=PLUM, stroke_width=3)])
+    # plinth under the small buttons, so they read as one row: it holds all four with an even margin,
+    # stands clear of the bottom edge and ends before the right-hand curtain
+    tx0, tx1 = ROW[0] - 54, ROW[-1] + 54
+    ty0, ty1 = ROW_Y - 50, ROW_Y + 50
+    svg.add('welcome_plinth', [rect(tx0, ty0, tx1 - tx0, ty1 - ty0, rx=50, fill=PLUM, opacity=0.22, transform='translate(0 5)'),
+                               rect(tx0, ty0, tx1 - tx0, ty1 - ty0, rx=50, fill='#FFFFFF', opacity=0.6, stroke=PLUM, stroke_width=3)])
     # twinkles (one part per sparkle, animated by the timeline)
     for i, (x, y, r) in enumerate([(120, 150, 11), (690, 160, 13), (330, 230, 8), (520, 205, 9), (735, 300, 8), (70, 300, 9)]):
         svg.add(f'welcome_twinkle{i}', [sparkle(x, y, r, '#FFFFFF')])
@@ -83,10 +90,10 @@ def build():
         layer('title', gr('art/title.svg#title', keys=bob)),
         layer('plinth', gr('art/welcome.svg#welcome_plinth')),
         layer('play', sym('ButtonPlay', name='BtnPlay', keys=breathe)),
-        layer('instruction', sym('ButtonHelp', name='BtnInstruction', x=440, y=431)),
-        layer('setting', sym('ButtonSettings', name='BtnSetting', x=536, y=431)),
-        layer('music', sym('SoundSymbol_Limelight', x=634, y=431)),
-        layer('sound', sym('SoundSymbol1_Limelight', x=730, y=431)),
+        layer('instruction', sym('ButtonHelp', name='BtnInstruction', x=ROW[0], y=ROW_Y)),
+        layer('setting', sym('ButtonSettings', name='BtnSetting', x=ROW[1], y=ROW_Y)),
+        layer('music', sym('SoundSymbol_Limelight', x=ROW[2], y=ROW_Y)),
+        layer('sound', sym('SoundSymbol1_Limelight', x=ROW[3], y=ROW_Y)),
         layer('close', sym('ButtonClose', name='BtnClose', x=752, y=44)),
     ], cls='Welcome_Limelight')
     return S
