@@ -18,6 +18,9 @@ def curtain_half(svg, gid, left=True):
     out += path(f'M{edge} -10 L{edge} 612', stroke=PLUM, stroke_width=4)
     return out
 
+# fingertip of the pointing hand and its turn, on the live start button (centre 400, 390)
+HAND = (430, 398, -38)
+
 def build():
     svg = Svg(800, 600, 'Preloader: the stage, its curtains and the title')
     # backdrop (mc2): a starry stage wall and floor
@@ -86,7 +89,8 @@ def build():
     L.append(layer('start', sym('PreloaderStartIdle', name='start1', frames=[92, 125], keys=grow),
                    sym('PreloaderStart', name='start2', frames=126, x=400, y=390)))
     L.append(layer('sparkles', sym('StartSparkles', frames=126, mouseEnabled=False)))
-    L.append(layer('hand', sym('TapHand', frames=126, x=446, y=434, mouseEnabled=False)))
+    # the hand reaches in from the right, its fingertip on the button's face, and stays on the screen
+    L.append(layer('hand', sym('TapHand', frames=126, x=HAND[0], y=HAND[1], rotation=HAND[2], mouseEnabled=False)))
     S['PreloaderTitle'] = symbol(126, L)
     S['PreloaderStartIdle'] = symbol(1, [layer('art', gr('art/ui.svg#btn_start_up', origin=[350, 70]))])
     # the live start button breathes, asking to be pressed
