@@ -17,11 +17,14 @@ def plate(svg, gid, cx, cy, colour):
             rect(x + 5, y + 5, PW - 10, PH - 10, rx=(PH - 10) / 2, fill=grad))
 
 # level-up panel geometry (stage coordinates)
-PX, PY, PWID, PHGT = 250, 44, 440, 396
-PCX, PCY = PX + PWID / 2, PY + PHGT / 2   # 470, 242
-STAR_SLOTS = [(-86, -84, 36), (0, -98, 45), (86, -84, 36)]   # relative to the panel centre
-ROW1, ROW2 = -12, 54      # score and bonus rows, relative
-BTN_Y = 140
+# The panel sits below the clock, bar and score plates (their shadows end at y 73), so its
+# ribbon never hides them, and its own shadow ends above the bottom edge.
+PX, PY, PWID, PHGT = 250, 96, 440, 366
+PCX, PCY = PX + PWID / 2, PY + PHGT / 2   # 470, 279
+STAR_SLOTS = [(-84, -85, 32), (0, -95, 40), (84, -85, 32)]   # relative to the panel centre
+ROW1, ROW2 = -23, 35      # score and bonus rows, relative
+ROW_H = 50                # height of their plates
+BTN_Y = 121
 
 def build():
     svg = Svg(1000, 700, 'Stage interface: clock, score, progress bar, level-up panel')
@@ -72,7 +75,8 @@ def build():
         a0 = math.radians(k * 22.5)
         a1 = math.radians(k * 22.5 + 11)
         R = 190
-        rays += path(f'M{PCX} {PCY - 98} L{f(PCX + R*math.cos(a0))} {f(PCY - 98 + R*math.sin(a0))} L{f(PCX + R*math.cos(a1))} {f(PCY - 98 + R*math.sin(a1))} Z',
+        ry0 = PCY + STAR_SLOTS[1][1]
+        rays += path(f'M{PCX} {ry0} L{f(PCX + R*math.cos(a0))} {f(ry0 + R*math.sin(a0))} L{f(PCX + R*math.cos(a1))} {f(ry0 + R*math.sin(a1))} Z',
                      fill=C['sun'], opacity=0.18)
     cid = 'lvl_clip'
     svg.defn(f'<clipPath id="{cid}"><rect x="{PX + 3}" y="{PY + 3}" width="{PWID - 6}" height="{PHGT - 6}" rx="28"/></clipPath>')
@@ -89,7 +93,7 @@ def build():
     # rows: score (a star) and time bonus (a clock), each on a soft plate
     for ry, col in ((ROW1, 'sun'), (ROW2, 'sky')):
         yy = PCY + ry
-        body.append(rect(PX + 40, yy - 28, PWID - 80, 56, rx=28, fill='#FFFFFF', stroke=PLUM, stroke_width=2.5))
+        body.append(rect(PX + 40, yy - ROW_H / 2, PWID - 80, ROW_H, rx=ROW_H / 2, fill='#FFFFFF', stroke=PLUM, stroke_width=2.5))
     body.append(star(PX + 78, PCY + ROW1, 23, 11, fill=C['sun'], stroke=PLUM, stroke_width=3, stroke_linejoin='round'))
     body.append(at(PX + 78, PCY + ROW2 + 2, 0.78, -8, props.alarm_clock(24)))
     body.append(text('+', 34, PX + 112, PCY + ROW2 + 12, fill=C['mint'], stroke=PLUM, sw=3))
