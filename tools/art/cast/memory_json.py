@@ -148,7 +148,8 @@ def hint(name, words, at, tip, angle, width=1.0):
     ])
 
 
-hint("TutorialHintPose", "Remember this pose!", (520, 92), (398, 142), -62)
+# Beside the bubble and under the score, so the label covers neither.
+hint("TutorialHintPose", "Remember this pose!", (560, 108), (398, 142), -62, 0.92)
 hint("TutorialHintPick", "Tap the same pose!", (560, 410), (329, 350), 0)
 hint("TutorialHintResult", "Pippa does your pose!", (300, 126), (478, 318), 90, 1.05)
 sym("MemoryTutorial", 4, [L("hint",

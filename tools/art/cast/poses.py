@@ -86,7 +86,8 @@ def pose4():
 def pose5():
     n = 14
     crouch = dict(y=6, sy=0.92, sx=1.05, ru=24, rl=12, lu=24, ll=12, head=3)
-    apex = dict(y=-40, sy=1.04, sx=0.98, ru=163, rl=2, lu=163, ll=2, legR=-4, legL=-4, legRS=0.86, legLS=0.86, head=0, skirtSX=1.08)
+    # Arms up and out in a V: straight up, her hands would only reach her cheeks.
+    apex = dict(y=-40, sy=1.04, sx=0.98, ru=140, rl=-4, lu=140, ll=-4, legR=-4, legL=-4, legRS=0.86, legLS=0.86, head=0, skirtSX=1.08)
     land = dict(y=5, sy=0.93, sx=1.05, ru=70, rl=-10, lu=70, ll=-10, legR=2, legL=2, skirtSX=1.0)
     keys = [(1, {}, "quadOut"), (3, crouch, "quadOut"), (6, apex, "linear"), (7, dict(apex, y=-38), "quadIn"),
             (10, land, "quadOut"), (14, REST, "linear")]
@@ -134,6 +135,12 @@ def pose8():
 
 
 BUILDERS = [pose1, pose2, pose3, pose4, pose5, pose6, pose7, pose8]
+
+# What a picture adds so the pose reads at the size of a card: the kiss's heart, which
+# in the animation only leaves her hand after the moment the picture shows.
+STILL_EXTRAS = {
+    "pos4Anim": [("kiss", "kiss_heart", (150, 40), {"x": -74, "y": -204, "scale": 1.1, "rotation": -12})],
+}
 
 
 def laugh():
@@ -188,6 +195,8 @@ def build(sym, face):
                 k = {q: v for q, v in k.items() if q not in ("tween", "frame")}
                 k["frame"] = fr
                 still_extras.append((f"{name}Still", gid, pivot, [k], (fr, fr)))
+        for name, gid, pivot, k in STILL_EXTRAS.get(label, []):
+            still_extras.append((f"{name}Still", gid, pivot, [dict(k, frame=fr)], (fr, fr)))
     # One still per pose, and the picture clip that shows one of them per frame.
     extra_by_frame = {}
     for name, gid, pivot, keys, span in still_extras:
