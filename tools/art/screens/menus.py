@@ -96,7 +96,8 @@ def build():
     S['ExitBackdrop'] = symbol(1, [layer('art', gr('art/menus.svg#exit_patch', origin=[400, 300]))])
     S['ExitPopup'] = symbol(1, [
         layer('panel', gr('art/menus.svg#exit_panel', origin=[400, 265])),
-        layer('pippa', sym('ExitPippa', x=-148, y=118, scale=0.62, mouseEnabled=False)),
+        # inside the panel's left border even with her hand raised in the wave
+        layer('pippa', sym('ExitPippa', x=-124, y=118, scale=0.62, mouseEnabled=False)),
         layer('yes', sym('ButtonYes', name='btnYes', x=-10, y=56)),
         layer('no', sym('ButtonNo', name='btnNo', x=120, y=56)),
     ])
@@ -111,11 +112,15 @@ def build():
     ], cls='ExitScreen_Limelight')
 
     # ---------------- pause
-    X, Y, W, H = 210, 56, 380, 372
+    # a little narrower than the others, so more of the frozen stage shows round it
+    X, Y, W, H = 220, 56, 360, 372
     a = [panel(svg, 'pau', X, Y, W, H, 'purple', header=70, title='Paused', title_size=44)]
-    a.append(rect(X + 28, 300, W - 56, 100, rx=50, fill=PALE['purple'], stroke=PLUM, stroke_width=2.5))
+    a.append(rect(X + 22, 300, W - 44, 100, rx=50, fill=PALE['purple'], stroke=PLUM, stroke_width=2.5))
     svg.add('pause_panel', a)
-    svg.add('pause_veil', [veil(0.45)])
+    # dark enough that the frozen stage beneath reads as a picture, not as buttons to press; a soft
+    # pool of shade under the panel hides what peeks out below it (a stage's own start button)
+    pool = svg.rad('pau_pool', [(0, PLUM, 0.92), (0.7, PLUM, 0.85), (1, PLUM, 0)])
+    svg.add('pause_veil', [veil(0.62), ellipse(400, 430, 54, 31, fill=pool)])
     S['PauseScreen_Limelight'] = symbol(1, [
         layer('veil', gr('art/menus.svg#pause_veil')),
         layer('panel', gr('art/menus.svg#pause_panel')),
