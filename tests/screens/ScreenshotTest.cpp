@@ -218,9 +218,10 @@ struct ScreenshotTest : ::testing::Test {
         Pixels without = platform.picture(W, H);
         o->setVisible(true);
         const int changed = changedIn(px, without, seen);
-        // Digits fill little of a text box; art fills most of its own.
+        // Digits fill little of a text box; art fills most of its own. A backdrop may sit
+        // under a veil and panels, but a third of it must still show through.
         const bool text = dynamic_cast<engine::TextField*>(o) != nullptr;
-        const int needed = part.backdrop ? seen.area() / 2 : std::max(40, seen.area() / (text ? 25 : 8));
+        const int needed = part.backdrop ? seen.area() / 3 : std::max(40, seen.area() / (text ? 25 : 8));
         EXPECT_GE(changed, needed) << file << ": " << part.label << " barely shows (" << changed << " of "
                                    << seen.area() << " pixels changed when it is hidden)";
     }
