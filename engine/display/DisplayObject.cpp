@@ -53,10 +53,7 @@ bool DisplayObject::hitTestPoint(Point stagePoint, bool shape) const {
 bool DisplayObject::hitShapeLocal(Point local) const { return localBounds().contains(local); }
 
 bool DisplayObject::addListener(EventType type, ListenerKey key, Listener fn, std::weak_ptr<const void> lifetime) {
-    bool added = listeners_.add(type, key, std::move(fn), std::move(lifetime));
-    if (added && type == EventType::Tick)
-        if (Stage* s = stage()) s->noteTickListener();
-    return added;
+    return listeners_.add(type, key, std::move(fn), std::move(lifetime));
 }
 
 void DisplayObject::deliver(Event& ev) {
@@ -95,7 +92,6 @@ DisplayObject* Container::addChildAt(DisplayPtr child, int index) {
     index = std::clamp(index, 0, numChildren());
     raw->parent_ = this;
     children_.insert(children_.begin() + index, std::move(child));
-    if (Stage* s = stage(); s && raw->hasListeners(EventType::Tick)) s->noteTickListener();
     raw->addedToParent();
     return raw;
 }

@@ -61,7 +61,6 @@ public:
     void stopFollow() { follow_.reset(); }
     DisplayObject* following() const { return follow_.lock().get(); }
 
-    void noteTickListener() {}
 
 private:
     void dispatchBubbling(EventType type, DisplayObject* target);
