@@ -63,7 +63,7 @@ void Clip::halt() {
 void Clip::addedToParent() {
     if (!scriptsPending_) return;
     scriptsPending_ = false;
-    runScripts(current_);
+    runScripts(current_, currentRun());
 }
 
 void Clip::jump(int frame, bool play) {
@@ -73,7 +73,7 @@ void Clip::jump(int frame, bool play) {
         if (scriptsPending_) {
             scriptsPending_ = false;
             lastEntryTick_ = Stage::globalTick();
-            runScripts(frame);
+            runScripts(frame, currentRun());
         }
         return;
     }
@@ -91,12 +91,30 @@ void Clip::enterFrame(int frame) {
     auto keep = weak_from_this().lock();
     scriptsPending_ = false;
     current_ = frame;
-    std::uint64_t entry = ++entries_;
+    ++entries_;
     lastEntryTick_ = Stage::globalTick();
+    const Run run = currentRun();
     buildFrame(frame);
-    // A child's frame-1 script may have sent this clip elsewhere already.
-    if (entries_ != entry) return;
-    runScripts(frame);
+    // A child's frame-1 script may have sent this clip elsewhere already, stopped it or
+    // taken it out of the tree.
+    if (!stillRuns(run)) return;
+    runScripts(frame, run);
+}
+
+Clip::Run Clip::currentRun() const {
+    const DisplayObject* top = this;
+    while (top->parent()) top = top->parent();
+    return {entries_, haltEpoch_, attachEpoch(), top};
+}
+
+bool Clip::stillRuns(const Run& run) const {
+    if (entries_ != run.entry || haltEpoch_ != run.halt || attachEpoch() != run.attach) return false;
+    // Still below the root it had: nothing between it and that root was removed (being
+    // added further up, say a new screen put on the stage, is fine). Only addresses are
+    // compared; the old root is never touched.
+    for (const DisplayObject* o = this; o; o = o->parent())
+        if (o == run.root) return true;
+    return false;
 }
 
 int Clip::insertIndexForDepth(int depth) const {
@@ -147,7 +165,7 @@ void Clip::buildFrame(int frame) {
     }
 }
 
-void Clip::runScripts(int frame) {
+void Clip::runScripts(int frame, const Run& run) {
     std::vector<FrameScript> scripts;
     if (library_ && timeline_)
         if (auto* s = library_->symbolScripts(timeline_->symbol, frame)) scripts = *s;
@@ -155,9 +173,8 @@ void Clip::runScripts(int frame) {
         scripts.insert(scripts.end(), it->second.begin(), it->second.end());
     if (scripts.empty()) return;
     auto keep = weak_from_this().lock();
-    const std::uint64_t entry = entries_, halt = haltEpoch_, attach = attachEpoch();
     for (auto& script : scripts) {
-        if (entries_ != entry || haltEpoch_ != halt || attachEpoch() != attach) return;
+        if (!stillRuns(run)) return;
         script(*this);
     }
 }

@@ -36,8 +36,10 @@ using FrameScript = std::function<void(Clip&)>;
 // - A new clip builds frame 1 at once. Its frame-1 scripts run when it is first added
 //   to a parent (so a script can reach its parent), or at its first jump if that comes
 //   first.
-// - A clip that is removed from its parent or halted (the recursive stop) runs no
-//   further frame code: the rest of the current frame's scripts are skipped.
+// - A clip that is removed from the tree (from its parent, or with an ancestor) or
+//   halted (the recursive stop) runs no further frame code: the rest of the current
+//   frame's scripts are skipped, also when that happens while the frame's children are
+//   being built (a new child's frame-1 script).
 class Clip : public Container {
 public:
     Clip();
@@ -88,7 +90,14 @@ private:
     void jump(int frame, bool play);
     void enterFrame(int frame);
     void buildFrame(int frame);
-    void runScripts(int frame);
+    // What must still hold for the frame code of one entry to go on.
+    struct Run {
+        std::uint64_t entry, halt, attach;
+        const DisplayObject* root;
+    };
+    Run currentRun() const;
+    bool stillRuns(const Run& run) const;
+    void runScripts(int frame, const Run& run);
     int insertIndexForDepth(int depth) const;
 
     struct Live {

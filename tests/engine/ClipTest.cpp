@@ -243,3 +243,39 @@ TEST_F(ClipTest, AJumpByATickListenerIsNotAdvancedInTheSameTick) {
     stage->tick();
     EXPECT_EQ(w->currentFrame(), 6);
 }
+
+TEST_F(ClipTest, AStopOrRemovalInTheMiddleOfAFrameEndsThatFramesCode) {
+    enum class Act { Stop, RemoveClip, RemoveAncestor };
+    enum class From { ChildBuiltOnTheFrame, EarlierScript };
+    const struct Case { Act act; From from; const char* what; } cases[] = {
+        {Act::Stop, From::ChildBuiltOnTheFrame, "stop from a new child's frame-1 script"},
+        {Act::RemoveClip, From::ChildBuiltOnTheFrame, "removal from a new child's frame-1 script"},
+        {Act::RemoveAncestor, From::ChildBuiltOnTheFrame, "ancestor removed by a new child's frame-1 script"},
+        {Act::Stop, From::EarlierScript, "stop from an earlier script"},
+        {Act::RemoveClip, From::EarlierScript, "removal from an earlier script"},
+        {Act::RemoveAncestor, From::EarlierScript, "ancestor removed by an earlier script"},
+    };
+    for (auto& c : cases) {
+        lib.clearFrameScripts();
+        auto d = place("Deeper");
+        auto walker = dynamic_cast<Clip*>(d->childByPath("deep.walker"))->as<Clip>();
+        walker->gotoAndStop(7);
+        auto act = [&, w = walker.get()] {
+            if (c.act == Act::Stop) stopAll(w);
+            else if (c.act == Act::RemoveClip) w->parent()->removeChild(w);
+            else stage->removeChild(d.get());
+        };
+        // Frame 8 brings a new lamp (a Blinker) while the floor and caption stay.
+        if (c.from == From::ChildBuiltOnTheFrame)
+            lib.addFrameScript("Blinker", 1, [&, w = walker.get()](Clip& lamp) {
+                if (lamp.parent() == w) act();
+            });
+        else walker->addFrameScript(8, [&](Clip&) { act(); });
+        int later = 0;
+        walker->addFrameScript(8, [&](Clip&) { ++later; });
+        walker->gotoAndPlay(8);
+        EXPECT_EQ(later, 0) << c.what;
+        EXPECT_EQ(walker->currentFrame(), 8) << c.what;
+        stage->removeAllChildren();
+    }
+}
