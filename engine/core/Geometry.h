@@ -32,7 +32,9 @@ struct Matrix {
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // this after other: (this * other)(p) = this(other(p))
     Matrix operator*(const Matrix& o) const;
+    // The inverse; all zeros when there is none (something scaled to nothing).
     Matrix inverted() const;
+    bool invertible() const { return a * d - b * c != 0; }
     Rect applyToRect(const Rect& r) const;
     bool isTranslation() const { return a == 1 && b == 0 && c == 0 && d == 1; }
 };

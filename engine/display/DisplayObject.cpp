@@ -47,7 +47,10 @@ Rect DisplayObject::bounds(const DisplayObject* space) const {
 
 bool DisplayObject::hitTestPoint(Point stagePoint, bool shape) const {
     if (!shape) return bounds(nullptr).contains(stagePoint);
-    return hitShapeLocal(globalToLocal(stagePoint));
+    // Scaled to nothing: no point maps back into it (the all-zero inverse would map every
+    // point onto its origin).
+    Matrix m = concatenatedMatrix();
+    return m.invertible() && hitShapeLocal(m.inverted().apply(stagePoint));
 }
 
 bool DisplayObject::hitShapeLocal(Point local) const { return localBounds().contains(local); }
@@ -169,8 +172,10 @@ Rect Container::localBounds() const {
 }
 
 bool Container::hitShapeLocal(Point local) const {
-    for (auto& c : children_)
-        if (c->visible() && c->hitShapeLocal(c->localMatrix().inverted().apply(local))) return true;
+    for (auto& c : children_) {
+        Matrix m = c->localMatrix();
+        if (c->visible() && m.invertible() && c->hitShapeLocal(m.inverted().apply(local))) return true;
+    }
     return false;
 }
 

@@ -208,3 +208,25 @@ TEST_F(EventTest, ContainerOperations) {
     EXPECT_EQ(stage->removeChild(c.get()), nullptr);
     EXPECT_EQ(stage->numChildren(), 2);
 }
+
+TEST_F(EventTest, AnObjectShrunkToNothingTakesNoPresses) {
+    // Cards flip through a zero width and buttons pop in from a zero scale.
+    const struct Case { double sx, sy; bool onParent; } cases[] = {
+        {0, 0, false}, {0, 1, false}, {1, 0, false}, {0, 0, true}, {0, 1, true},
+    };
+    for (auto& c : cases) {
+        stage->removeAllChildren();
+        auto panel = std::make_shared<Clip>();
+        panel->setPosition(300, 300);
+        stage->addChild(panel);
+        auto card = button("card", 0, 0, panel.get());
+        DisplayObject* shrunk = c.onParent ? static_cast<DisplayObject*>(panel.get()) : card.get();
+        shrunk->setScaleX(c.sx);
+        shrunk->setScaleY(c.sy);
+        for (Point p : {Point{5, 5}, Point{300, 300}, Point{310, 305}}) {
+            EXPECT_EQ(stage->targetAt(p), stage.get()) << c.sx << "x" << c.sy << " parent=" << c.onParent
+                                                       << " at " << p.x << "," << p.y;
+            EXPECT_FALSE(card->hitTestPoint(p, true)) << c.sx << "x" << c.sy << " parent=" << c.onParent;
+        }
+    }
+}
