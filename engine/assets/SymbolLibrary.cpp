@@ -157,13 +157,18 @@ void SymbolLibrary::loadFolder(const std::string& folder) {
     json all = json::object();
     std::map<std::string, std::string> origin;
     for (auto& f : files) {
+        // A symbol file that links out of the asset folder is refused like a reference.
+        if (!safePath(f)) {
+            problems.push_back(f + ": reference outside the asset folder");
+            continue;
+        }
         std::ifstream in(root_ / f, std::ios::binary);
         std::stringstream ss;
         ss << in.rdbuf();
         json doc;
         try {
             doc = json::parse(ss.str());
-        } catch (const json::parse_error& e) {
+        } catch (const json::exception& e) {  // syntax, and numbers out of range
             problems.push_back(f + ": malformed JSON: " + e.what());
             continue;
         }
@@ -185,8 +190,7 @@ void SymbolLibrary::loadFolder(const std::string& folder) {
     // Hand the merged definitions to the single-text loader, keeping each file's name.
     json wrapped = json::object();
     wrapped["symbols"] = all;
-    wrapped["@origin"] = origin;
-    loadText(wrapped.dump(), folder);
+    loadText(wrapped.dump(), folder, origin);
 }
 
 void SymbolLibrary::loadFile(const std::string& file) {
@@ -198,23 +202,24 @@ void SymbolLibrary::loadFile(const std::string& file) {
     loadText(ss.str(), file);
 }
 
-void SymbolLibrary::loadText(const std::string& text, const std::string& file) {
+void SymbolLibrary::loadText(const std::string& text, const std::string& file) { loadText(text, file, {}); }
+
+void SymbolLibrary::loadText(const std::string& text, const std::string& file,
+                             const std::map<std::string, std::string>& origin) {
     std::vector<std::string> problems;
     json doc;
     try {
         doc = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // syntax, and numbers out of range
         throw AssetError({file + ": malformed JSON: " + e.what()});
     }
     if (!doc.is_object() || !doc.contains("symbols") || !doc["symbols"].is_object())
         throw AssetError({file + ": expected an object with a \"symbols\" object"});
-    std::map<std::string, std::string> origin;
-    if (doc.contains("@origin") && doc["@origin"].is_object())
-        for (auto& [k, v] : doc["@origin"].items()) origin[k] = v.get<std::string>();
 
     std::vector<Pending> batch;
     for (auto& [name, def] : doc["symbols"].items()) {
-        std::string where = origin.count(name) ? origin[name] : file;
+        auto from = origin.find(name);
+        std::string where = from != origin.end() ? from->second : file;
         Problems pr{problems, where, name};
         if (symbols_.count(name)) {
             pr.add("defined twice (also in " + symbols_.find(name)->second->file + ")");
@@ -270,9 +275,12 @@ void SymbolLibrary::loadText(const std::string& text, const std::string& file) {
                     }
                     checkKeys(lj, {"name", "placements"}, pr, lwhere);
                     Layer layer;
-                    if (lj.contains("name") && lj["name"].is_string()) {
-                        layer.name = lj["name"].get<std::string>();
-                        lwhere = "layer '" + layer.name + "'";
+                    if (lj.contains("name")) {
+                        if (!lj["name"].is_string()) pr.add(lwhere + ": 'name' must be a string");
+                        else {
+                            layer.name = lj["name"].get<std::string>();
+                            lwhere = "layer '" + layer.name + "'";
+                        }
                     }
                     if (!lj.contains("placements") || !lj["placements"].is_array()) {
                         pr.add(lwhere + ": 'placements' must be an array");
@@ -342,10 +350,18 @@ void SymbolLibrary::loadText(const std::string& text, const std::string& file) {
                                 continue;
                             }
                             checkKeys(t, {"value", "font", "size", "color", "align", "box", "bold"}, pr, pwhere + " text");
-                            if (t.contains("value") && t["value"].is_string()) p.text = t["value"].get<std::string>();
-                            if (t.contains("font") && t["font"].is_string()) p.textStyle.font = t["font"].get<std::string>();
+                            auto readString = [&](const char* key, std::string& out) {
+                                if (!t.contains(key)) return;
+                                if (!t[key].is_string()) pr.add(pwhere + " text: '" + key + "' must be a string");
+                                else out = t[key].get<std::string>();
+                            };
+                            readString("value", p.text);
+                            readString("font", p.textStyle.font);
                             readNumber(t, "size", p.textStyle.size, pr, pwhere);
-                            if (t.contains("bold") && t["bold"].is_boolean()) p.textStyle.bold = t["bold"].get<bool>();
+                            if (t.contains("bold")) {
+                                if (!t["bold"].is_boolean()) pr.add(pwhere + " text: 'bold' must be true or false");
+                                else p.textStyle.bold = t["bold"].get<bool>();
+                            }
                             if (t.contains("color")) {
                                 auto c = t["color"].is_string() ? parseColour(t["color"].get<std::string>()) : std::nullopt;
                                 if (!c) pr.add(pwhere + ": 'color' must be \"#RRGGBB\"");

@@ -88,6 +88,8 @@ private:
     std::map<std::string, std::map<int, std::vector<FrameScript>>> scripts_;
 
     struct Pending;
+    // origin: the file each symbol came from, when the text merges several files.
+    void loadText(const std::string& json, const std::string& file, const std::map<std::string, std::string>& origin);
     void commit(std::vector<Pending>& batch);
 };
 

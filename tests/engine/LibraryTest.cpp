@@ -48,6 +48,20 @@ TEST(LibraryTest, EveryLoaderErrorNamesFileSymbolAndProblem) {
          "unknown tween"},
         {R"({"symbols": {"A": {"frame": 3}}})", "symbol 'A': definition: unknown field 'frame'"},
         {R"({"symbols": {"Box": {}}})", "symbol 'Box': defined twice"},
+        // Shapes and values that must be refused rather than thrown past the loader or let
+        // through.
+        {R"({"symbols": {"A": {"layers": [{"placements": [{"symbol": "Box", "x": 1e400}]}]}}})",
+         "bad.json: malformed JSON"},
+        {R"({"symbols": {"A": {"frames": 0}}, "@origin": {"A": 5}})",
+         "bad.json: symbol 'A': 'frames' must be a whole number"},
+        {R"({"symbols": {"A": {"layers": [{"name": 5, "placements": []}]}}})",
+         "bad.json: symbol 'A': layer 1: 'name' must be a string"},
+        {R"({"symbols": {"A": {"layers": [{"placements": [{"text": {"value": 5}}]}]}}})",
+         "bad.json: symbol 'A': layer 1, placement 1 text: 'value' must be a string"},
+        {R"({"symbols": {"A": {"layers": [{"placements": [{"text": {"font": ["Comic Neue"]}}]}]}}})",
+         "bad.json: symbol 'A': layer 1, placement 1 text: 'font' must be a string"},
+        {R"({"symbols": {"A": {"layers": [{"placements": [{"text": {"bold": "yes"}}]}]}}})",
+         "bad.json: symbol 'A': layer 1, placement 1 text: 'bold' must be true or false"},
     };
     for (auto& c : cases) {
         SymbolLibrary lib(FIXTURES_DIR);
@@ -68,6 +82,9 @@ TEST(LibraryTest, AFolderWithErrorsListsThemAllAndLoadsNothing) {
     std::ofstream(dir / "symbols" / "c.json") << "{";
     // A link that points outside the folder is refused like "..".
     std::filesystem::create_directory_symlink("/etc", dir / "outside");
+    // So is a symbol file that links out of the asset folder.
+    std::ofstream(dir.parent_path() / "limelight_lib_test_stray.json") << R"({"symbols": {"Stray": {}}})";
+    std::filesystem::create_symlink(dir.parent_path() / "limelight_lib_test_stray.json", dir / "symbols" / "d.json");
     SymbolLibrary lib(dir);
     try {
         lib.loadFolder("symbols");
@@ -76,6 +93,7 @@ TEST(LibraryTest, AFolderWithErrorsListsThemAllAndLoadsNothing) {
         std::string all = e.what();
         EXPECT_NE(all.find("symbols/b.json: symbol 'Good': defined twice (also in symbols/a.json)"), std::string::npos) << all;
         EXPECT_NE(all.find("symbols/c.json: malformed JSON"), std::string::npos) << all;
+        EXPECT_NE(all.find("symbols/d.json: reference outside the asset folder"), std::string::npos) << all;
     }
     EXPECT_TRUE(lib.symbols().empty());
     EXPECT_FALSE(lib.safePath("outside/passwd"));
@@ -83,6 +101,7 @@ TEST(LibraryTest, AFolderWithErrorsListsThemAllAndLoadsNothing) {
     std::string err;
     EXPECT_EQ(lib.document("outside/x.svg", err), nullptr);
     std::filesystem::remove_all(dir);
+    std::filesystem::remove(dir.parent_path() / "limelight_lib_test_stray.json");
 }
 
 namespace {
