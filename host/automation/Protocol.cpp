@@ -39,6 +39,24 @@ std::optional<long long> whole(const std::string& s) {
     return v;
 }
 
+// Seeds are unsigned 64-bit, as --seed takes them.
+std::optional<std::uint64_t> seedNumber(const std::string& s) {
+    std::uint64_t v = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc{} || r.ptr != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+// Replies and events are one line each: line breaks inside a value are written \n, \r.
+std::string oneLine(std::string s) {
+    for (size_t i = 0; i < s.size(); ++i)
+        if (s[i] == '\n' || s[i] == '\r') {
+            s.replace(i, 1, s[i] == '\n' ? "\\n" : "\\r");
+            ++i;
+        }
+    return s;
+}
+
 std::string fmt(double v) { return Inspector::format(v); }
 
 // Names that belong to the game: they answer "none" until the game has started.
@@ -86,7 +104,7 @@ void Runner::doTick() {
 }
 
 void Runner::flushEvents() {
-    for (auto& e : Inspector::drainEvents()) out_ << "event " << e << "\n";
+    for (auto& e : Inspector::drainEvents()) out_ << "event " << oneLine(e) << "\n";
 }
 
 bool Runner::execute(const std::string& rawLine) {
@@ -101,6 +119,7 @@ bool Runner::execute(const std::string& rawLine) {
         r = {false, std::string("internal: ") + e.what()};
     }
     flushEvents();
+    r.text = oneLine(std::move(r.text));
     if (r.ok) out_ << "ok" << (r.text.empty() ? "" : " " + r.text) << "\n";
     else out_ << "error " << r.text << "\n";
     out_.flush();
@@ -215,6 +234,12 @@ Runner::Reply Runner::pointer(const std::string& cmd, const std::vector<std::str
 }
 
 std::optional<std::string> Runner::query(const std::string& q, std::string& error) {
+    auto v = answer(q, error);
+    if (v) *v = oneLine(std::move(*v));
+    return v;
+}
+
+std::optional<std::string> Runner::answer(const std::string& q, std::string& error) {
     if (q == "tick") return std::to_string(ticks_);
     if (q == "seed") return std::to_string(driver_.seed());
     engine::Stage* stage = driver_.stage();
@@ -353,10 +378,10 @@ Runner::Reply Runner::run(const std::vector<std::string>& w) {
         return {};
     }
     if (cmd == "seed") {
-        auto v = w.size() == 2 ? whole(w[1]) : std::nullopt;
-        if (!v || *v < 0) return {false, "usage: seed N"};
-        driver_.reseed(static_cast<std::uint64_t>(*v));
-        if (recorder_) recorder_->seed(static_cast<std::uint64_t>(*v));
+        auto v = w.size() == 2 ? seedNumber(w[1]) : std::nullopt;
+        if (!v) return {false, "usage: seed N"};
+        driver_.reseed(*v);
+        if (recorder_) recorder_->seed(*v);
         return {};
     }
     if (cmd == "expect") return compare(w, false);

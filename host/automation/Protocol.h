@@ -51,7 +51,8 @@ public:
     bool quitRequested() const { return quit_; }
     std::uint64_t ticks() const { return ticks_; }
 
-    // Exposed for tests: the answer to a query, or nullopt with error set.
+    // Exposed for tests: the answer to a query, or nullopt with error set. Line breaks
+    // inside a value come as \n (and \r), so every reply stays one line.
     std::optional<std::string> query(const std::string& q, std::string& error);
     // The object a name path names (see docs); visibleOnly for pointer commands.
     engine::DisplayObject* find(const std::string& path, bool visibleOnly);
@@ -61,6 +62,7 @@ private:
         bool ok = true;
         std::string text;
     };
+    std::optional<std::string> answer(const std::string& q, std::string& error);
     Reply run(const std::vector<std::string>& words);
     Reply pointer(const std::string& cmd, const std::vector<std::string>& words);
     Reply compare(const std::vector<std::string>& words, bool until);

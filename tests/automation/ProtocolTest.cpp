@@ -153,3 +153,34 @@ TEST_F(ProtocolTest, NamePathsPreferShallowThenFrontmost) {
     EXPECT_EQ(run({"tap floor"}), "ok light\n");
     EXPECT_EQ(driver.s->pointer(), (Point{120, 110})) << "pointer commands skip invisible matches";
 }
+
+TEST_F(ProtocolTest, EveryReplyAndEventStaysOnOneLine) {
+    // Texts of the game break lines; a reply must still be exactly one line.
+    auto note = std::make_shared<TextField>();
+    note->setName("note");
+    note->setText("Now smile for\nthe cameras!");
+    driver.s->addChild(note);
+    Inspector::field("game.started", [] { return "true"; });
+    Inspector::field("session.greeting", [] { return std::string("hello\r\nthere"); });
+    struct Case { const char* line; const char* emitted; const char* reply; };
+    const Case cases[] = {
+        {"get text note", nullptr, "ok Now smile for\\nthe cameras!\n"},
+        {"expect text note == Now smile for\\nthe cameras!", nullptr, "ok\n"},
+        {"expect text note == smile", nullptr, "error expected text note == smile, got Now smile for\\nthe cameras!\n"},
+        {"get session.greeting", nullptr, "ok hello\\r\\nthere\n"},
+        {"get tick", "error Cannot load\nthe file.", "event error Cannot load\\nthe file.\nok 0\n"},
+    };
+    for (auto& c : cases) {
+        if (c.emitted) Inspector::emit(c.emitted);
+        EXPECT_EQ(run({c.line}), c.reply) << c.line;
+    }
+}
+
+TEST_F(ProtocolTest, EverySeedTheCommandLineTakesReplays) {
+    // --seed takes any unsigned 64-bit number, and a recording starts with it.
+    EXPECT_EQ(run({"seed 18446744073709551615"}), "ok\n");
+    EXPECT_EQ(driver.seedValue, 18446744073709551615u);
+    EXPECT_EQ(run({"get seed"}), "ok 18446744073709551615\n");
+    EXPECT_EQ(run({"seed 18446744073709551616", "seed -1", "seed 1x"}),
+              "error usage: seed N\nerror usage: seed N\nerror usage: seed N\n");
+}
