@@ -574,35 +574,45 @@ std::vector<std::string> SymbolLibrary::checkContract(const std::vector<Requirem
             continue;
         }
         // Walk the path of instance names through the timelines they are placed on; the
-        // label and frame then refer to the last child's own timeline.
-        const Placement* hit = nullptr;
-        std::string_view rest = r.child;
-        while (!rest.empty() && tl) {
+        // label and frame then refer to the last child's own timeline. One name may be
+        // placed on several spans with different symbols: every such path counts.
+        std::vector<const Timeline*> ends;  // null: that child is not a clip
+        std::function<void(const Timeline*, std::string_view)> walk = [&](const Timeline* at, std::string_view rest) {
             auto dot = rest.find('.');
             std::string_view part = rest.substr(0, dot);
-            rest = dot == std::string_view::npos ? std::string_view{} : rest.substr(dot + 1);
-            hit = nullptr;
-            for (auto& layer : tl->layers)
-                for (auto& p : layer.placements)
-                    if (!hit && p.name == part) hit = &p;
-            if (!hit) break;
-            tl = hit->kind == Placement::Kind::Symbol ? timeline(hit->symbol) : nullptr;
-            if (!rest.empty() && !tl) hit = nullptr;
-        }
+            std::string_view next = dot == std::string_view::npos ? std::string_view{} : rest.substr(dot + 1);
+            for (auto& layer : at->layers)
+                for (auto& p : layer.placements) {
+                    if (p.name != part) continue;
+                    const Timeline* sub = p.kind == Placement::Kind::Symbol ? timeline(p.symbol) : nullptr;
+                    if (next.empty()) ends.push_back(sub);
+                    else if (sub) walk(sub, next);
+                }
+        };
+        if (r.child.empty()) ends.push_back(tl);
+        else walk(tl, r.child);
         if (!r.child.empty()) {
-            if (!hit) {
+            if (ends.empty()) {
                 out.push_back(who + ": no child '" + r.child + "'");
                 continue;
             }
             who += " child '" + r.child + "'";
-            if ((!r.label.empty() || r.frame > 0) && !tl) {
-                out.push_back(who + ": is not a clip");
-                continue;
-            }
         }
-        if (!r.label.empty() && tl->frameOfLabel(r.label) == 0) out.push_back(who + ": no label '" + r.label + "'");
-        if (r.frame > 0 && r.frame > tl->totalFrames)
-            out.push_back(who + ": no frame " + std::to_string(r.frame) + " (has " + std::to_string(tl->totalFrames) + ")");
+        if (r.label.empty() && r.frame <= 0) continue;
+        auto hasLabel = [&](const Timeline* t) { return r.label.empty() || t->frameOfLabel(r.label) != 0; };
+        auto hasFrame = [&](const Timeline* t) { return r.frame <= 0 || r.frame <= t->totalFrames; };
+        // The clip that meets the need, else the one that comes closest, for the message.
+        auto score = [&](const Timeline* t) { return (hasLabel(t) ? 2 : 0) + (hasFrame(t) ? 1 : 0); };
+        const Timeline* best = nullptr;
+        for (const Timeline* t : ends)
+            if (t && (!best || score(t) > score(best))) best = t;
+        if (!best) {
+            out.push_back(who + ": is not a clip");
+            continue;
+        }
+        if (!hasLabel(best)) out.push_back(who + ": no label '" + r.label + "'");
+        if (!hasFrame(best))
+            out.push_back(who + ": no frame " + std::to_string(r.frame) + " (has " + std::to_string(best->totalFrames) + ")");
     }
     return out;
 }

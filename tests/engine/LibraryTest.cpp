@@ -146,7 +146,14 @@ TEST(LibraryTest, SymbolScriptsReachEveryInstance) {
 TEST(LibraryTest, ContractCheckReportsWhatTheAssetsLack) {
     SymbolLibrary lib(FIXTURES_DIR);
     lib.loadFolder("symbols");
+    // One instance name on two spans, each with another symbol: either may meet a need.
+    lib.loadText(R"({"symbols": {"Swap": {"frames": 2, "layers": [{"placements": [
+        {"symbol": "Box", "name": "slot", "frames": 1}, {"symbol": "Blinker", "name": "slot", "frames": 2}]}]}}})",
+                 "swap.json");
     std::vector<SymbolLibrary::Requirement> reqs = {
+        {"Swap", "slot", "off", 4},
+        {"Swap", "slot.light"},
+        {"Swap", "slot", "nope"},
         {"Walker", "lamp", "off", 3},  // child clip, its label and frame
         {"Walker", "", "middle", 10},
         {"Deeper", "deep.walker.caption"},
@@ -158,6 +165,7 @@ TEST(LibraryTest, ContractCheckReportsWhatTheAssetsLack) {
         {"Deeper", "deep.nobody.caption"},
     };
     EXPECT_EQ(lib.checkContract(reqs), (std::vector<std::string>{
+        "symbol 'Swap' child 'slot': no label 'nope'",
         "symbol 'Ghost': missing",
         "symbol 'Walker': no child 'nobody'",
         "symbol 'Walker': no label 'dance'",
