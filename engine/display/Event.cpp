@@ -17,11 +17,14 @@ bool ListenerSet::add(EventType type, ListenerKey key, Listener fn, std::weak_pt
 }
 
 bool ListenerSet::remove(EventType type, ListenerKey key) {
-    auto it = std::find_if(entries_.begin(), entries_.end(),
-                           [&](const Entry& e) { return e.type == type && e.key == key; });
-    if (it == entries_.end()) return false;
-    entries_.erase(it);
-    return true;
+    // Every entry of the key: an expired one can sit before a live one registered since.
+    bool removed = false;
+    std::erase_if(entries_, [&](const Entry& e) {
+        if (e.type != type || e.key != key) return false;
+        removed |= !(e.weak && e.lifetime.expired());
+        return true;
+    });
+    return removed;
 }
 
 bool ListenerSet::has(EventType type, ListenerKey key) const {

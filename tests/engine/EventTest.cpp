@@ -230,3 +230,18 @@ TEST_F(EventTest, AnObjectShrunkToNothingTakesNoPresses) {
         }
     }
 }
+
+TEST_F(EventTest, RemovingAListenerRemovesItEvenAfterAnEarlierOneOfTheSameKeyExpired) {
+    // Keys are addresses: a new owner can come up where an old one died.
+    auto a = button("a", 0, 0, stage.get());
+    int oldCalls = 0, newCalls = 0;
+    int key = 0;
+    auto oldOwner = std::make_shared<int>(0);
+    a->addListener(EventType::PointerDown, &key, [&](Event&) { ++oldCalls; }, oldOwner);
+    oldOwner.reset();
+    EXPECT_TRUE(a->addListener(EventType::PointerDown, &key, [&](Event&) { ++newCalls; }));
+    EXPECT_TRUE(a->removeListener(EventType::PointerDown, &key));
+    EXPECT_FALSE(a->hasListener(EventType::PointerDown, &key));
+    stage->pointerDown({5, 5});
+    EXPECT_EQ(oldCalls + newCalls, 0);
+}
