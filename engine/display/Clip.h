@@ -34,8 +34,9 @@ using FrameScript = std::function<void(Clip&)>;
 //   removes it; entering the span again creates a new instance, which starts at frame 1
 //   and plays. A child whose transform was set by code is no longer moved by keyframes.
 // - A new clip builds frame 1 at once. Its frame-1 scripts run when it is first added
-//   to a parent (so a script can reach its parent), or at its first jump if that comes
-//   first.
+//   to a parent (so a script can reach its parent), or, if it is sent to frame 1 before
+//   that, at that jump. A clip sent to another frame first never runs frame 1's scripts:
+//   it never showed that frame.
 // - A clip that is removed from the tree (from its parent, or with an ancestor) or
 //   halted (the recursive stop) runs no further frame code: the rest of the current
 //   frame's scripts are skipped, also when that happens while the frame's children are
