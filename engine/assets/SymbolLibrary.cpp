@@ -254,7 +254,8 @@ void SymbolLibrary::loadText(const std::string& text, const std::string& file,
                         continue;
                     }
                     std::string ln = l["name"].get<std::string>();
-                    if (f < 1 || f > tl->totalFrames)
+                    if (ln.empty()) pr.add("a label on frame " + std::to_string(f) + " has an empty name");
+                    else if (f < 1 || f > tl->totalFrames)
                         pr.add("label '" + ln + "' is on frame " + std::to_string(f) + ", outside 1.." + std::to_string(tl->totalFrames));
                     else if (!seen.insert(ln).second) pr.add("duplicate label '" + ln + "'");
                     else if (!frames.insert(f).second) pr.add("label '" + ln + "' shares frame " + std::to_string(f) + " with another label");
@@ -357,7 +358,8 @@ void SymbolLibrary::loadText(const std::string& text, const std::string& file,
                             };
                             readString("value", p.text);
                             readString("font", p.textStyle.font);
-                            readNumber(t, "size", p.textStyle.size, pr, pwhere);
+                            if (readNumber(t, "size", p.textStyle.size, pr, pwhere) && !(p.textStyle.size > 0))
+                                pr.add(pwhere + " text: 'size' must be above 0");
                             if (t.contains("bold")) {
                                 if (!t["bold"].is_boolean()) pr.add(pwhere + " text: 'bold' must be true or false");
                                 else p.textStyle.bold = t["bold"].get<bool>();

@@ -48,6 +48,9 @@ TEST(LibraryTest, EveryLoaderErrorNamesFileSymbolAndProblem) {
          "unknown tween"},
         {R"({"symbols": {"A": {"frame": 3}}})", "symbol 'A': definition: unknown field 'frame'"},
         {R"({"symbols": {"Box": {}}})", "symbol 'Box': defined twice"},
+        {R"({"symbols": {"A": {"frames": 2, "labels": [{"name": "", "frame": 2}]}}})",
+         "symbol 'A': a label on frame 2 has an empty name"},
+        {R"({"symbols": {"A": {"layers": [{"placements": [{"text": {"size": -3}}]}]}}})", "text: 'size' must be above 0"},
         // Shapes and values that must be refused rather than thrown past the loader or let
         // through.
         {R"({"symbols": {"A": {"layers": [{"placements": [{"symbol": "Box", "x": 1e400}]}]}}})",
