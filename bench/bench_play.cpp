@@ -9,32 +9,12 @@
 #include <vector>
 
 #include "engine/core/Inspector.h"
-#include "engine/core/Random.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "host/App.h"
 #include "host/automation/Protocol.h"
+#include "host/automation/Session.h"
 
 namespace {
-
-struct Driver : automation::Driver {
-    engine::HeadlessPlatform& p;
-    std::uint64_t seedValue;
-    Driver(engine::HeadlessPlatform& platform, std::uint64_t s) : p(platform), seedValue(s) {}
-    engine::Stage* stage() override { return &p.stage(); }
-    void tick() override { p.tick(); }
-    void press(engine::Point pt) override { p.press(pt); }
-    void release(engine::Point pt) override { p.release(pt); }
-    void move(engine::Point pt) override { p.move(pt); }
-    void backKey() override { p.backKey(); }
-    void activate() override { p.activate(); }
-    void deactivate() override { p.deactivate(); }
-    bool screenshot(const std::string&, std::string&) override { return true; }
-    std::uint64_t seed() const override { return seedValue; }
-    void reseed(std::uint64_t s) override {
-        seedValue = s;
-        engine::Random::shared().reseed(s);
-    }
-};
 
 std::vector<std::string> scriptLines() {
     std::ifstream in(BENCH_SCENARIO);
@@ -64,7 +44,8 @@ void BM_PlayMemoryCards(benchmark::State& state) {
             break;
         }
         platform.setFrameFunction([&app] { app.frame(); });
-        Driver driver(platform, 7);
+        automation::SessionOptions session;
+        automation::AppDriver driver(app, platform, session);
         std::ostringstream sink;
         automation::Runner runner(driver, sink);
         runner.setStopOnFailure(true);

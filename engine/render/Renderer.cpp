@@ -63,6 +63,20 @@ std::uint32_t unpremultiply(std::uint32_t p) {
     return (a << 24) | ch(16) | ch(8) | ch(0);
 }
 
+// The raster to draw: the exact one when it is cached or the object holds still, else
+// the nearest scale step (made when missing). Without caching, always a fresh exact one.
+template <class Key, class Find, class Make, class Release>
+auto chooseRaster(bool caching, bool settled, Key exact, Key step, Find& find, Make& make, Release release) {
+    if (!caching) {
+        if (auto* old = find(exact)) release(*old);
+        return make(exact, true);
+    }
+    auto* t = find(exact);
+    if (!t) t = settled ? make(exact, false) : find(step);
+    if (!t) t = make(step, true);
+    return t;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl, Rasterizer& rasterizer) : sdl_(sdl), rasterizer_(rasterizer) {
@@ -280,13 +294,7 @@ void Renderer::drawGraphic(const Graphic& g, const Matrix& m, double alpha) {
         e.tex.transient = transient;
         return &e.tex;
     };
-    Texture* t = caching_ ? find(exact) : nullptr;
-    if (!caching_) {
-        if (Texture* old = find(exact)) release(*old);
-        t = make(exact, true);
-    }
-    if (!t) t = settled ? make(exact, false) : find(step);
-    if (!t) t = make(step, true);
+    Texture* t = chooseRaster(caching_, settled, exact, step, find, make, [this](Texture& old) { release(old); });
     t->lastUsed = frame_;
     Matrix a = m * Matrix::translation(-art.origin.x, -art.origin.y) * scaling(1 / t->scaleX, 1 / t->scaleY) *
                Matrix::translation(t->left, t->top);
@@ -339,13 +347,7 @@ void Renderer::drawText(const TextField& tf, const Matrix& m, double alpha) {
         e.tex.transient = transient;
         return &e.tex;
     };
-    Texture* t = caching_ ? find(exact) : nullptr;
-    if (!caching_) {
-        if (Texture* old = find(exact)) release(*old);
-        t = make(exact, true);
-    }
-    if (!t) t = settled ? make(exact, false) : find(step);
-    if (!t) t = make(step, true);
+    Texture* t = chooseRaster(caching_, settled, exact, step, find, make, [this](Texture& old) { release(old); });
     t->lastUsed = frame_;
     blit(*t, m * scaling(1 / t->scaleX, 1 / t->scaleY) * Matrix::translation(t->left, t->top), alpha);
 }

@@ -30,46 +30,36 @@ bool SessionOptions::parse(const std::vector<std::string>& args, SessionOptions&
     return true;
 }
 
+AppDriver::AppDriver(App& app, engine::BasicPlatform& platform, const SessionOptions& o)
+    : platform_(platform), options_(o), seed_(app.seed()) {
+    window_ = dynamic_cast<engine::WindowPlatform*>(&platform);
+    headless_ = dynamic_cast<engine::HeadlessPlatform*>(&platform);
+}
+
+engine::Stage* AppDriver::stage() { return &platform_.stage(); }
+
+void AppDriver::tick() {
+    if (headless_) headless_->tick();
+    else if (window_ && !closed_) closed_ = !window_->step();
+}
+
+void AppDriver::press(engine::Point p) { platform_.press(p); }
+void AppDriver::release(engine::Point p) { platform_.release(p); }
+void AppDriver::move(engine::Point p) { platform_.move(p); }
+void AppDriver::backKey() { platform_.backKey(); }
+void AppDriver::activate() { platform_.activate(); }
+void AppDriver::deactivate() { platform_.deactivate(); }
+
+bool AppDriver::screenshot(const std::string& path, std::string& error) {
+    return platform_.screenshot(path, options_.screenWidth, options_.screenHeight, error);
+}
+
+void AppDriver::reseed(std::uint64_t s) {
+    seed_ = s;
+    engine::Random::shared().reseed(s);
+}
+
 namespace {
-
-// The protocol's view of a running application.
-class AppDriver : public Driver {
-public:
-    AppDriver(App& app, engine::BasicPlatform& platform, const SessionOptions& o)
-        : app_(app), platform_(platform), options_(o), seed_(app.seed()) {
-        window_ = dynamic_cast<engine::WindowPlatform*>(&platform);
-        headless_ = dynamic_cast<engine::HeadlessPlatform*>(&platform);
-    }
-    engine::Stage* stage() override { return &platform_.stage(); }
-    void tick() override {
-        if (headless_) headless_->tick();
-        else if (window_ && !closed_) closed_ = !window_->step();
-    }
-    void press(engine::Point p) override { platform_.press(p); }
-    void release(engine::Point p) override { platform_.release(p); }
-    void move(engine::Point p) override { platform_.move(p); }
-    void backKey() override { platform_.backKey(); }
-    void activate() override { platform_.activate(); }
-    void deactivate() override { platform_.deactivate(); }
-    bool screenshot(const std::string& path, std::string& error) override {
-        return platform_.screenshot(path, options_.screenWidth, options_.screenHeight, error);
-    }
-    std::uint64_t seed() const override { return seed_; }
-    void reseed(std::uint64_t s) override {
-        seed_ = s;
-        engine::Random::shared().reseed(s);
-    }
-    bool windowClosed() const { return closed_; }
-
-private:
-    App& app_;
-    engine::BasicPlatform& platform_;
-    const SessionOptions& options_;
-    engine::WindowPlatform* window_ = nullptr;
-    engine::HeadlessPlatform* headless_ = nullptr;
-    std::uint64_t seed_;
-    bool closed_ = false;
-};
 
 // Frames and inputs reach the recorder wherever they come from.
 void attachRecorder(App& app, engine::BasicPlatform& platform, Recorder* rec) {

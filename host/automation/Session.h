@@ -1,11 +1,16 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "host/automation/Protocol.h"
 
 class App;
 namespace engine {
 class BasicPlatform;
-}
+class HeadlessPlatform;
+class WindowPlatform;
+}  // namespace engine
 
 namespace automation {
 
@@ -17,6 +22,35 @@ struct SessionOptions {
     // Takes --script FILE and --record FILE out of args; false with error set for a
     // malformed or unknown argument.
     static bool parse(const std::vector<std::string>& args, SessionOptions& out, std::string& error);
+};
+
+// The protocol's view of a running application, in the window or headless: a tick is
+// one paced window frame or one headless frame; screenshots are taken at the options'
+// screen size.
+class AppDriver : public Driver {
+public:
+    AppDriver(App& app, engine::BasicPlatform& platform, const SessionOptions& options);
+    engine::Stage* stage() override;
+    void tick() override;
+    void press(engine::Point p) override;
+    void release(engine::Point p) override;
+    void move(engine::Point p) override;
+    void backKey() override;
+    void activate() override;
+    void deactivate() override;
+    bool screenshot(const std::string& path, std::string& error) override;
+    std::uint64_t seed() const override { return seed_; }
+    void reseed(std::uint64_t seed) override;
+    // The window was closed by a person (nothing more runs then).
+    bool windowClosed() const { return closed_; }
+
+private:
+    engine::BasicPlatform& platform_;
+    const SessionOptions& options_;
+    engine::WindowPlatform* window_ = nullptr;
+    engine::HeadlessPlatform* headless_ = nullptr;
+    std::uint64_t seed_;
+    bool closed_ = false;
 };
 
 // Runs the application under the automation protocol: headless (or in the window when

@@ -10,6 +10,7 @@ import math
 import sys
 
 from svgfix import bend_straight_strokes, flatten_opacity
+from shapes import star_points as star
 
 PLUM = "#3B2A4A"
 PINK = "#FF6FAE"
@@ -33,15 +34,6 @@ def part(pid, body, offset=(0, 0)):
     OFFSETS[pid] = offset
     t = f' transform="translate({offset[0]} {offset[1]})"' if offset != (0, 0) else ""
     parts.append(f'<g id="{pid}"{t}>\n{body}\n</g>')
-
-
-def star(cx, cy, R, r, rot=-90):
-    pts = []
-    for i in range(10):
-        a = math.radians(rot + i * 36)
-        rr = R if i % 2 == 0 else r
-        pts.append(f"{cx + rr * math.cos(a):.2f},{cy + rr * math.sin(a):.2f}")
-    return " ".join(pts)
 
 
 # ---------------------------------------------------------------- the set

@@ -8,6 +8,7 @@ can use pivot + offset as the origin.
 """
 import json
 from svgfix import bend_straight_strokes, flatten_opacity
+from shapes import star_points
 import math
 import sys
 
@@ -53,15 +54,6 @@ def part(pid, body, offset=(0, 0)):
     OFFSETS[pid] = offset
     t = f' transform="translate({offset[0]} {offset[1]})"' if offset != (0, 0) else ""
     parts.append(f'<g id="{pid}"{t}>\n{body}\n</g>')
-
-
-def star_points(cx, cy, R, r, rot=-90):
-    pts = []
-    for i in range(10):
-        a = math.radians(rot + i * 36)
-        rr = R if i % 2 == 0 else r
-        pts.append(f"{cx + rr * math.cos(a):.2f},{cy + rr * math.sin(a):.2f}")
-    return " ".join(pts)
 
 
 # ---------------------------------------------------------------- body

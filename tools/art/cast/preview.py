@@ -22,6 +22,9 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from rig import ease as eased  # noqa: E402  (the same eases the engine has)
+
 ASSETS = os.environ.get("ASSETS", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "assets"))
 HELD = {"PippaCheekGlow", "PippaLip", "PippaLipColour", "PippaPosePicture", "PippaPoses", "Director",
         "FilmStrip", "CardRow", "CardSlot", "PhotoCard", "DirectorThinkBubble", "MemoryTutorial", "StoryPopUp",
@@ -40,22 +43,6 @@ def load(extra_dirs=()):
     for f in files:
         for k, v in json.load(open(f))["symbols"].items():
             SYMBOLS[k] = v
-
-
-def eased(name, t):
-    if name == "linear":
-        return t
-    if name == "quadIn":
-        return t * t
-    if name == "quadOut":
-        return t * (2 - t)
-    if name == "quadInOut":
-        return 2 * t * t if t < 0.5 else -1 + (4 - 2 * t) * t
-    if name == "backOut":
-        s = 1.70158
-        t -= 1
-        return t * t * ((s + 1) * t + s) + 1
-    return t
 
 
 def key_at(pl, frame):
