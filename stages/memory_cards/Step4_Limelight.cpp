@@ -534,9 +534,8 @@ void Step4_Limelight::setTakesPresses(const char* name, bool on) {
     engine::DisplayObject* o = element(name);
     if (!o) return;
     o->setMouseEnabled(on);
-    // Its (transparent) art would still catch presses for the stage beneath it: out of
-    // the way, it is out of sight too.
-    o->setVisible(on);
+    // Refusing for its art too makes it see-through, so the cards under it can be pressed.
+    if (auto* box = dynamic_cast<engine::Container*>(o)) box->setMouseChildren(on);
 }
 
 // ================================================================ for tools
