@@ -512,12 +512,28 @@ std::vector<std::string> SymbolLibrary::symbols() const {
     return out;
 }
 
-std::shared_ptr<Clip> SymbolLibrary::create(std::string_view symbol) {
+std::shared_ptr<Clip> SymbolLibrary::create(std::string_view symbol) { return create(symbol, nullptr); }
+
+namespace {
+// What a placement says of the object it puts on a timeline.
+void applyPlacement(DisplayObject& made, const Placement& p) {
+    made.setName(p.name);
+    made.setVisible(p.visible);
+    if (p.mouseEnabled) made.setMouseEnabled(*p.mouseEnabled);
+    if (p.mouseChildren)
+        if (auto* c = dynamic_cast<Container*>(&made)) c->setMouseChildren(*p.mouseChildren);
+}
+}  // namespace
+
+std::shared_ptr<Clip> SymbolLibrary::create(std::string_view symbol, const Placement* placedAs) {
     const Timeline* tl = timeline(symbol);
     if (!tl) return nullptr;
     std::shared_ptr<Clip> clip;
     if (!tl->className.empty()) clip = ClassRegistry::make(tl->className);
     if (!clip) clip = std::make_shared<Clip>();
+    // The placement comes first, so that what a class does on construction (a logo
+    // that hides itself) is not undone by it.
+    if (placedAs) applyPlacement(*clip, *placedAs);
     clip->attachTimeline(tl, this);
     return clip;
 }
@@ -525,7 +541,7 @@ std::shared_ptr<Clip> SymbolLibrary::create(std::string_view symbol) {
 DisplayPtr SymbolLibrary::instantiate(const Placement& p) {
     DisplayPtr made;
     switch (p.kind) {
-        case Placement::Kind::Symbol: made = create(p.symbol); break;
+        case Placement::Kind::Symbol: return create(p.symbol, &p);
         case Placement::Kind::Graphic: made = std::make_shared<Graphic>(p.art); break;
         case Placement::Kind::Text: {
             auto t = std::make_shared<TextField>();
@@ -536,12 +552,7 @@ DisplayPtr SymbolLibrary::instantiate(const Placement& p) {
             break;
         }
     }
-    if (!made) return nullptr;
-    made->setName(p.name);
-    made->setVisible(p.visible);
-    if (p.mouseEnabled) made->setMouseEnabled(*p.mouseEnabled);
-    if (p.mouseChildren)
-        if (auto* c = dynamic_cast<Container*>(made.get())) c->setMouseChildren(*p.mouseChildren);
+    if (made) applyPlacement(*made, p);
     return made;
 }
 

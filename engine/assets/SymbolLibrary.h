@@ -48,10 +48,12 @@ public:
     // A new instance of a symbol (of its linked class when it has one), with frame 1
     // built. Null for an unknown symbol.
     std::shared_ptr<Clip> create(std::string_view symbol);
+    std::shared_ptr<Clip> create(std::string_view symbol, const Placement* placedAs);
     template <class T> std::shared_ptr<T> createAs(std::string_view symbol) {
         return std::dynamic_pointer_cast<T>(create(symbol));
     }
-    // The object a placement puts on a timeline.
+    // The object a placement puts on a timeline: its name, visibility and press
+    // settings are given before the class's own construction runs.
     DisplayPtr instantiate(const Placement& p);
 
     // Scripts every instance of the symbol runs on entering the frame.

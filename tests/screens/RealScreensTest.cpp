@@ -8,6 +8,7 @@
 #include "engine/display/Leaves.h"
 #include "engine/render/ShapeTest.h"
 #include "game/BuildConfig.h"
+#include "links/KipLogo_Limelight.h"
 #include "links/URLHandler.h"
 #include "screens/ExitScreen_Limelight.h"
 #include "screens/PauseScreen_Limelight.h"
@@ -196,5 +197,38 @@ TEST_F(RealScreensTest, OverlaysKeepTheWelcomeButtonsBeneathThemFromPresses) {
         game->removeInstructionScreen();
         game->removeExitScreen();
         ASSERT_EQ(game->numChildren(), 1);
+    }
+}
+
+// Logos come from their placements on the tutorial page, the pause screen and the
+// stage; asked for hiding before the game starts, each stays hidden however it was placed.
+TEST_F(RealScreensTest, BrandLogosPlacedOnScreensFollowTheHostsWish) {
+    for (bool hide : {false, true}) {
+        SCOPED_TRACE(hide ? "hidden" : "shown");
+        // A fresh game, as the host starts it: the wish comes before Main.
+        platform.stage().removeChild(game.get());
+        game.reset();
+        Limelight::soundController.reset();
+        game = std::make_shared<Limelight>();
+        platform.stage().addChild(game);
+        if (hide) game->checkCircleLogo();
+        game->Main();
+        Limelight::currentLevel = 4;
+        game->createTutorial();
+        auto* logo = firstOf<KipLogo_Limelight>(game->tutorial.get());
+        ASSERT_TRUE(logo);
+        EXPECT_EQ(logo->visible(), !hide) << "tutorial";
+        tapNamed("btnStart");
+        ASSERT_EQ(game->MainGameState, "game");
+        platform.tick(2);
+        logo = firstOf<KipLogo_Limelight>(game->childAt(0));
+        ASSERT_TRUE(logo);
+        EXPECT_EQ(logo->visible(), !hide) << "stage";
+        game->pauseGame();
+        game->handleActive();
+        logo = firstOf<KipLogo_Limelight>(game->pauseScreen.get());
+        ASSERT_TRUE(logo);
+        EXPECT_EQ(logo->visible(), !hide) << "pause";
+        press(game->pauseScreen->childByName("BtnHome"));
     }
 }
