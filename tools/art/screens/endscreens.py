@@ -134,7 +134,7 @@ def build():
                                      sym('PippaLaugh', frames=3))], labels=[('idle', 1), ('pose', 2), ('laugh', 3)])
     S['YouWin_Limelight'] = symbol(1, [
         layer('background', gr('art/win.svg#win_bg')),
-        layer('confetti', sym('Confetti', mouseEnabled=False)),
+        layer('confetti', sym('Confetti', mouseEnabled=False, mouseChildren=False)),
         layer('banner', gr('art/win.svg#win_banner')),
         layer('stars', sym('WinStars', name='starAnim', x=WSX, y=WSY)),
         layer('scorePlate', gr('art/win.svg#win_score')),
@@ -157,11 +157,11 @@ def build():
         layer('background', gr('art/win.svg#lose_bg')),
         layer('camera', gr('art/win.svg#lose_camera')),
         layer('banner', gr('art/win.svg#lose_banner')),
-        layer('clock', sym('LoseClock', mouseEnabled=False)),
+        layer('clock', sym('LoseClock', mouseEnabled=False, mouseChildren=False)),
         layer('scorePlate', gr('art/win.svg#lose_score')),
         layer('score', txt('0', 40, [-80, -26, 190, 52], name='finalScore', x=410, y=300)),
         layer('shadow', gr('art/win.svg#lose_shadow')),
-        layer('pippa', sym('Pippa', name='pippa', x=210, y=454, scale=0.95, mouseEnabled=False)),
+        layer('pippa', sym('Pippa', name='pippa', x=210, y=454, scale=0.95, mouseEnabled=False, mouseChildren=False)),
         layer('replay', sym('ButtonReplay', name='BtnReplay', x=350, y=400, scale=1.15)),
         layer('playAgain', sym('ButtonHome', name='BtnPlayAgain', x=460, y=400, scale=1.15)),
     ], cls='YouLose_Limelight')

@@ -97,7 +97,7 @@ def build():
     S['ExitPopup'] = symbol(1, [
         layer('panel', gr('art/menus.svg#exit_panel', origin=[400, 265])),
         # inside the panel's left border even with her hand raised in the wave
-        layer('pippa', sym('ExitPippa', x=-124, y=118, scale=0.62, mouseEnabled=False)),
+        layer('pippa', sym('ExitPippa', x=-124, y=118, scale=0.62, mouseEnabled=False, mouseChildren=False)),
         layer('yes', sym('ButtonYes', name='btnYes', x=-10, y=56)),
         layer('no', sym('ButtonNo', name='btnNo', x=120, y=56)),
     ])

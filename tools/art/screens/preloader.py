@@ -88,9 +88,9 @@ def build():
                                       {'frame': 112, 'x': 400, 'y': 390, 'scale': 1.0, 'alpha': 1}])))
     L.append(layer('start', sym('PreloaderStartIdle', name='start1', frames=[92, 125], keys=grow),
                    sym('PreloaderStart', name='start2', frames=126, x=400, y=390)))
-    L.append(layer('sparkles', sym('StartSparkles', frames=126, mouseEnabled=False)))
+    L.append(layer('sparkles', sym('StartSparkles', frames=126, mouseEnabled=False, mouseChildren=False)))
     # the hand reaches in from the right, its fingertip on the button's face, and stays on the screen
-    L.append(layer('hand', sym('TapHand', frames=126, x=HAND[0], y=HAND[1], rotation=HAND[2], mouseEnabled=False)))
+    L.append(layer('hand', sym('TapHand', frames=126, x=HAND[0], y=HAND[1], rotation=HAND[2], mouseEnabled=False, mouseChildren=False)))
     S['PreloaderTitle'] = symbol(126, L)
     S['PreloaderStartIdle'] = symbol(1, [layer('art', gr('art/ui.svg#btn_start_up', origin=[350, 70]))])
     # the live start button breathes, asking to be pressed

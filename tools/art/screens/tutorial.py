@@ -71,9 +71,9 @@ def build():
     a.append(caption(p['caps'][0], 0) + caption(p['caps'][1], 1))
     a.append(at(400, 198, 1, 0, props.arrow_right()))
     svg.add('tutorial_page1', a)
-    ANIM[1] = [sym('TutorialPose8', x=220, y=282, scale=0.66, mouseEnabled=False),
-               sym('TapHand', scale=0.78, x=236, y=214, mouseEnabled=False),
-               sym('TapHand', scale=0.78, x=566, y=218, mouseEnabled=False)]
+    ANIM[1] = [sym('TutorialPose8', x=220, y=282, scale=0.66, mouseEnabled=False, mouseChildren=False),
+               sym('TapHand', scale=0.78, x=236, y=214, mouseEnabled=False, mouseChildren=False),
+               sym('TapHand', scale=0.78, x=566, y=218, mouseEnabled=False, mouseChildren=False)]
 
     # ---------- page 2: makeup room
     p = PAGES[2]
@@ -86,8 +86,8 @@ def build():
     a.append(caption(p['caps'][0], 0) + caption(p['caps'][1], 1))
     a.append(at(400, 198, 1, 0, props.arrow_right()))
     svg.add('tutorial_page2', a)
-    ANIM[2] = [sym('Pippa', x=170, y=284, scale=0.7, mouseEnabled=False),
-               sym('TapHand', scale=0.78, x=586, y=214, mouseEnabled=False)]
+    ANIM[2] = [sym('Pippa', x=170, y=284, scale=0.7, mouseEnabled=False, mouseChildren=False),
+               sym('TapHand', scale=0.78, x=586, y=214, mouseEnabled=False, mouseChildren=False)]
 
     # ---------- page 4: memory cards
     p = PAGES[4]
@@ -101,10 +101,10 @@ def build():
     a.append(caption(p['caps'][0], 0) + caption(p['caps'][1], 1))
     a.append(at(400, 198, 1, 0, props.arrow_right()))
     svg.add('tutorial_page4', a)
-    ANIM[4] = [sym('DirectorIdle', x=104, y=298, scale=0.6, mouseEnabled=False),
-               sym('TutorialPose5', x=268, y=216, scale=0.34, mouseEnabled=False),
-               sym('TutorialPose5', x=580, y=242, scale=0.4, mouseEnabled=False),
-               sym('TapHand', scale=0.78, x=596, y=214, mouseEnabled=False)]
+    ANIM[4] = [sym('DirectorIdle', x=104, y=298, scale=0.6, mouseEnabled=False, mouseChildren=False),
+               sym('TutorialPose5', x=268, y=216, scale=0.34, mouseEnabled=False, mouseChildren=False),
+               sym('TutorialPose5', x=580, y=242, scale=0.4, mouseEnabled=False, mouseChildren=False),
+               sym('TapHand', scale=0.78, x=596, y=214, mouseEnabled=False, mouseChildren=False)]
 
     # ---------- page 5: film shoot
     p = PAGES[5]
@@ -120,11 +120,11 @@ def build():
     svg.add('tutorial_page5', a)
     # the viewfinder goes over Pippa, so it is a part of its own
     svg.add('tutorial_viewfinder', [at(580, 150, 1, 0, props.viewfinder(120, 100))])
-    ANIM[5] = [sym('DirectorIdle', x=86, y=298, scale=0.5, mouseEnabled=False),
-               sym('TapHand', scale=0.78, x=174, y=220, mouseEnabled=False),
-               sym('TutorialWalk', x=580, y=292, mouseEnabled=False),
+    ANIM[5] = [sym('DirectorIdle', x=86, y=298, scale=0.5, mouseEnabled=False, mouseChildren=False),
+               sym('TapHand', scale=0.78, x=174, y=220, mouseEnabled=False, mouseChildren=False),
+               sym('TutorialWalk', x=580, y=292, mouseEnabled=False, mouseChildren=False),
                gr('art/tutorial.svg#tutorial_viewfinder'),
-               sym('TapHand', scale=0.78, x=664, y=228, mouseEnabled=False)]
+               sym('TapHand', scale=0.78, x=664, y=228, mouseEnabled=False, mouseChildren=False)]
 
     # ---------- page 3: fan meeting
     p = PAGES[3]
@@ -143,8 +143,8 @@ def build():
     a.append(caption(p['caps'][0], 0) + caption(p['caps'][1], 1))
     a.append(at(400, 198, 1, 0, props.arrow_right()))
     svg.add('tutorial_page3', a)
-    ANIM[3] = [sym('Pippa', x=322, y=292, scale=0.62, mouseEnabled=False),
-               sym('TapHand', scale=0.78, x=152, y=214, mouseEnabled=False)]
+    ANIM[3] = [sym('Pippa', x=322, y=292, scale=0.62, mouseEnabled=False, mouseChildren=False),
+               sym('TapHand', scale=0.78, x=152, y=214, mouseEnabled=False, mouseChildren=False)]
     svg.save('tutorial.svg')
 
     S = {}

@@ -83,9 +83,9 @@ def build():
     S['Welcome_Limelight'] = symbol(50, [
         layer('background', gr('art/welcome.svg#welcome_bg')),
         layer('beam', gr('art/welcome.svg#welcome_beam', alpha=0.9)),
-        layer('twinkles', sym('WelcomeTwinkles', mouseEnabled=False)),
+        layer('twinkles', sym('WelcomeTwinkles', mouseEnabled=False, mouseChildren=False)),
         layer('shadow', gr('art/welcome.svg#welcome_shadow')),
-        layer('pippa', sym('WelcomePippa', name='pippa', x=250, y=454, scale=1.2, mouseEnabled=False)),
+        layer('pippa', sym('WelcomePippa', name='pippa', x=250, y=454, scale=1.2, mouseEnabled=False, mouseChildren=False)),
         layer('curtains', gr('art/welcome.svg#welcome_curtains')),
         layer('title', gr('art/title.svg#title', keys=bob)),
         layer('plinth', gr('art/welcome.svg#welcome_plinth')),
