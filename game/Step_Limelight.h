@@ -23,6 +23,8 @@ public:
     virtual void removeLoopSounds() {}
     // The stage's short effect names ("laugh", "click", ...); unknown names play nothing.
     virtual void playEffects(const std::string& name) {}
+    // The shared story panel has closed (stages that show one).
+    virtual void popUpDone() {}
 
     // A field of the stage by name, formatted for tools (the inspector); none if unknown.
     virtual std::optional<std::string> field(const std::string& name) const { return std::nullopt; }

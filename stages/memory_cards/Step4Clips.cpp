@@ -68,7 +68,6 @@ void Step4_Limelight::wireClips() {
         strip->addFrameScript(5, [](engine::Clip& c) { c.gotoAndStop(1); });
     }
 
-    if (engine::Clip* panel = storyPanel()) wireStoryPanel(*panel);
     for (int n = 1; n <= 4; ++n)
         if (engine::Clip* c = card(n)) wireCard(*c);
     if (engine::Clip* d = clip("director")) wireDialogue(*d);
@@ -118,17 +117,3 @@ void Step4_Limelight::wireDialogue(engine::Clip& director) {
     }
 }
 
-// The story panel: it appears (its "popNew" is silent in this stage), stops with the
-// director's spoken line for the story it shows, and closes after the start button.
-void Step4_Limelight::wireStoryPanel(engine::Clip& panel) {
-    if (!firstTimeWired(&panel)) return;
-    panel.addFrameScript(2, [](engine::Clip& c) {
-        c.stop();
-        engine::Clip* story = childClip(&c, "mc1");
-        if (auto* s = Step_Limelight::of(&c); s && story) s->playEffects("fr_" + std::to_string(story->currentFrame()));
-    });
-    panel.addFrameScript(3, [](engine::Clip& c) {
-        c.stop();
-        if (auto* s = stageOf(c)) s->popUpDone();
-    });
-}

@@ -42,7 +42,8 @@ std::vector<engine::SymbolLibrary::Requirement> Step4_Limelight::assetContract()
 
     // The story panel: this stage's story is the fifth.
     need("popMc", "", 2);
-    need("popMc.mc", "", 3);
+    need("popMc.mc", "end", 2);
+    need("popMc.mc", "close", 3);
     need("popMc.mc.mc1", "", 5);
     need("popMc.mc.btnStart");
 

@@ -6,6 +6,7 @@
 #include "engine/core/Inspector.h"
 #include "engine/core/Random.h"
 #include "game/Limelight.h"
+#include "game/StoryPanel.h"
 
 using SC = SoundController_Limelight;
 
@@ -71,10 +72,8 @@ void Step4_Limelight::storyDelay() {
     loopCnt = 0;
     canShow = false;
     if (engine::Clip* pop = clip("popMc")) pop->gotoAndStop(2);
-    if (engine::Clip* panel = storyPanel()) {
-        wireStoryPanel(*panel);
+    if (engine::Clip* panel = storyPanel())
         if (engine::Clip* story = childClip(panel, "mc1")) story->gotoAndStop(5);
-    }
     awaiting_ = Awaiting::Story;
     playEffects("pop");
 }
@@ -305,10 +304,8 @@ void Step4_Limelight::pressed(engine::Event& e) {
     if (!target) return;
     const std::string& name = target->name();
     if (name == "btnStart") {
-        engine::Clip* panel = storyPanel();
-        if (awaiting_ != Awaiting::Story || !panel || panel->currentFrame() > 2) return;
+        if (awaiting_ != Awaiting::Story || !story_panel::pressStart(storyPanel())) return;
         playSound(SC::SOUND_SELECTION);
-        panel->play();
         stopSound(SC::SOUND_DIAG2);
         return;
     }

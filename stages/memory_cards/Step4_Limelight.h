@@ -46,7 +46,7 @@ public:
 
     // Called by the stage's clips from their frame actions. Each acts only at the moment
     // the stage waits for it; a stray call changes nothing.
-    void popUpDone();    // the story panel has closed
+    void popUpDone() override;  // the story panel has closed
     void actHintD();     // the director's bubble is open
     void startTimer();   // the film strip is in place
     void cardOpened1();  // a dealt card is face up
@@ -110,7 +110,6 @@ private:
     void wirePippa(engine::Clip& pippa);
     void wireCard(engine::Clip& holder);
     void wireDialogue(engine::Clip& director);
-    void wireStoryPanel(engine::Clip& panel);
     bool firstTimeWired(engine::DisplayObject* o);
 
     Awaiting awaiting_ = Awaiting::Nothing;

@@ -69,11 +69,16 @@ TEST(MemoryCardsStart, StoryPanelComesTenTicksInAndStartOpensTheFirstTurn) {
     EXPECT_EQ(w.frame("popMc"), 2);
     EXPECT_EQ(w.frame("popMc.mc.mc1"), 5) << "this stage's story";
     EXPECT_TRUE(contains(w.sounds(), "play SOUND_SWISH"));
+    // Still popping up: a press on its start button does not count yet.
+    EXPECT_EQ(w.frame("popMc.mc"), 1);
+    w.tap("btnStart");
+    EXPECT_FALSE(contains(w.sounds(), "play SOUND_SELECTION"));
     w.tick();
     EXPECT_TRUE(contains(w.sounds(), "play SOUND_DIAG2")) << "the director's spoken line";
 
     w.tick(50);  // the panel waits for the player; the clock does not run
     EXPECT_EQ(w.frame("popMc.mc"), 2);
+    EXPECT_EQ(w.label("popMc.mc"), "end");
     EXPECT_EQ(s->levelTime, 180);
 
     ASSERT_TRUE(w.tap("btnStart"));

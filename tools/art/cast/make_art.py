@@ -3,7 +3,7 @@
 poses in this folder:
 
   assets/art/pippa.svg, director.svg, memory_cards.svg
-  assets/symbols/pippa.json, director.json, memory_cards.json
+  assets/symbols/pippa.json, director.json, memory_cards.json, story.json
 
 Poses are baked into one key per frame from the rig (rig.py), so arms stay joined at
 the shoulder and the elbow on every frame. Run it from anywhere:
@@ -25,6 +25,7 @@ import memory_svg  # noqa: E402
 import pippa_json  # noqa: E402
 import pippa_svg  # noqa: E402
 import poses  # noqa: E402
+import story_json  # noqa: E402
 
 
 def write(rel, text):
@@ -39,3 +40,4 @@ write("art/memory_cards.svg", memory_svg.SVG_TEXT)
 write("symbols/pippa.json", json.dumps({"symbols": pippa_json.SYM}, indent=1))
 write("symbols/director.json", json.dumps({"symbols": director_json.SYM}, indent=1))
 write("symbols/memory_cards.json", json.dumps({"symbols": memory_json.SYM}, indent=1))
+write("symbols/story.json", json.dumps({"symbols": story_json.SYM}, indent=1))

@@ -1,0 +1,37 @@
+#include "game/StoryPanel.h"
+
+#include <string>
+
+#include "engine/assets/SymbolLibrary.h"
+#include "engine/display/Clip.h"
+#include "game/Step_Limelight.h"
+#include "game/SymbolScripts.h"
+
+namespace story_panel {
+
+bool pressStart(engine::Clip* panel) {
+    if (!panel || panel->currentLabel() != "end") return false;
+    panel->play();
+    return true;
+}
+
+namespace {
+void install(engine::SymbolLibrary& lib) {
+    lib.addFrameScript("StoryPanel", 1, [](engine::Clip& c) {
+        if (auto* s = Step_Limelight::of(&c)) s->playEffects("popNew");
+    });
+    lib.addFrameScript("StoryPanel", "end", [](engine::Clip& c) {
+        c.stop();
+        auto* story = dynamic_cast<engine::Clip*>(c.childByName("mc1"));
+        if (auto* s = Step_Limelight::of(&c); s && story) s->playEffects("fr_" + std::to_string(story->currentFrame()));
+    });
+    lib.addFrameScript("StoryPanel", "close", [](engine::Clip& c) {
+        c.stop();
+        if (auto* s = Step_Limelight::of(&c)) s->popUpDone();
+    });
+}
+}  // namespace
+
+}  // namespace story_panel
+
+LIMELIGHT_SYMBOL_SCRIPTS(story_panel::install)
