@@ -282,6 +282,9 @@ void TimedStep_Limelight::showLevelUp() {
     if (values_.totalField) *values_.totalField = gameScore + bonusScore;
     if (values_.stars == StageValues::Stars::BySecondsLeft) calculateStar();
     stopAllSoundEffects();
+    // A panel left after its stars (by the back key or pause, then Home) leaves the
+    // flag set; this panel's buttons must still wait for this panel's stars.
+    Limelight::starFlag = false;
     if (engine::Clip* panel = clip("levelUp")) panel->gotoAndPlay(2);
     Limelight::isLevelUp = true;
 }

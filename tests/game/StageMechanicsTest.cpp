@@ -444,6 +444,36 @@ TEST(LevelUpButtons, IgnoredUntilTheStarsHaveAppeared) {
     }
 }
 
+// A panel left by the back key after its stars leaves the star flag set; the next
+// panel's buttons still wait for that panel's own stars.
+TEST(LevelUpButtons, AStarFlagLeftByAnEarlierPanelDoesNotOpenTheNext) {
+    GameWorld w;
+    startStage(w, 1);
+    FixtureStep* s = w.stage();
+    s->gameScore = 300;
+    s->levelTime = 100;
+    s->win();
+    for (int i = 0; i < 200 && !Limelight::starFlag; ++i) w.tick();
+    ASSERT_TRUE(Limelight::starFlag);
+    w.game->onBackPressed();
+    ASSERT_EQ(w.game->MainGameState, "menu");
+
+    startStage(w, 1);
+    s = w.stage();
+    std::weak_ptr<engine::DisplayObject> second = s->weak_from_this();
+    s->gameScore = 300;
+    s->levelTime = 100;
+    s->win();
+    EXPECT_FALSE(Limelight::starFlag);
+    int ticks = 0;
+    for (w.tick(); !Limelight::starFlag && ticks < 200; w.tick(), ++ticks) {
+        ASSERT_TRUE(w.tap("levelUp.scoreBox.btnNext"));
+        ASSERT_FALSE(second.expired()) << "Next acted before the stars, tick " << ticks;
+    }
+    EXPECT_GT(ticks, 10);
+    EXPECT_TRUE(Limelight::starFlag);
+}
+
 TEST(LevelUpButtons, NextReplayAndHome) {
     {
         GameWorld w;
