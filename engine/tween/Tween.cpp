@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -41,7 +42,13 @@ void Tweens::update() {
             *a.running = false;
             continue;
         }
-        double p = a.duration <= 0 ? 1.0 : std::clamp((t - a.startTime) / a.duration, 0.0, 1.0);
+        // Clock seconds are counted frames turned into a double: an elapsed time that is
+        // a whole number of frames can come out a hair short of the duration, which would
+        // cost a tween a frame depending on when it started. What lies within rounding of
+        // the end is the end.
+        const double elapsed = t - a.startTime;
+        const double slack = 1e-9 * std::max(1.0, std::abs(t));
+        double p = a.duration <= 0 || elapsed >= a.duration - slack ? 1.0 : std::clamp(elapsed / a.duration, 0.0, 1.0);
         double k = ease(a.ease, p);
         auto mix = [k](const std::optional<double>& from, double to) { return *from + (to - *from) * k; };
         if (a.to.x) obj->setX(mix(a.from.x, *a.to.x));

@@ -4,6 +4,7 @@
 
 #include "Support.h"
 #include "engine/core/Random.h"
+#include "engine/platform/FrameClock.h"
 
 using namespace engine;
 
@@ -51,6 +52,39 @@ TEST(MotionTest, TweensRunOnTheClockAndCompleteOnce) {
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(hq.isRunning());
     EXPECT_EQ(tweens.count(), 0u);
+}
+
+// A tween lasts the same number of frames whenever it starts, hours into a run too.
+TEST(MotionTest, ATweenTakesTheSameNumberOfFramesWheneverItStarts) {
+    struct Case {
+        double seconds;
+        int frames;
+    };
+    const Case cases[] = {{0.6, 15}, {0.3, 8}, {0.04, 1}, {1.0, 25}};
+    for (Case c : cases) {
+        SCOPED_TRACE(c.seconds);
+        FrameClock clock;
+        Tweens tweens(&clock);
+        auto o = std::make_shared<Clip>();
+        // Start one at every frame of three hours at 25 frames a second, one at a time.
+        const int hours3 = 3 * 60 * 60 * 25;
+        int wrong = 0;
+        for (int start = 0; start < hours3;) {
+            bool done = false;
+            o->setX(0);
+            tweens.start(o, {.x = 1}, c.seconds, Ease::Linear, [&] { done = true; });
+            int frames = 0;
+            while (!done && frames < 100) {
+                clock.tick(25);
+                tweens.update();
+                ++frames;
+            }
+            start += frames;
+            if (frames != c.frames && ++wrong <= 3) ADD_FAILURE() << "started at frame " << start - frames
+                                                                 << ": took " << frames << " frames";
+        }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST(MotionTest, RandomIsUniformSeededAndChoosesByCuttingDown) {
