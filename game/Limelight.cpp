@@ -409,6 +409,8 @@ void Limelight::pauseGame() {
         snapshot::draw(*container, *pausedBmp);
         if (pausedBmp->parent() != pauseScreen.get()) pauseScreen->addChildAt(pausedBmp, 0);
         Paused = true;
+        // The stage's clips stand still with its logic, so it resumes at the same moment.
+        container->setFrozen(true);
     }
     setMusic(0);
     setEffects(0);
@@ -422,6 +424,7 @@ void Limelight::unpauseGame() {
         Paused = false;
         removeChild(pauseScreen.get());
     }
+    if (container) container->setFrozen(false);
     dropSnapshot();
     normalVolumes();
     if (gameIsActive) {

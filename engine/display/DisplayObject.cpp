@@ -9,6 +9,13 @@ namespace engine {
 DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 
+bool DisplayObject::frozenOnStage() const {
+    if (auto* self = dynamic_cast<const Container*>(this); self && self->frozen()) return true;
+    for (const Container* p = parent_; p; p = p->parent())
+        if (p->frozen()) return true;
+    return false;
+}
+
 bool DisplayObject::visibleOnStage() const {
     for (const DisplayObject* o = this; o; o = o->parent_)
         if (!o->visible_) return false;

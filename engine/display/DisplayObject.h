@@ -45,6 +45,8 @@ public:
     void setVisible(bool v) { visible_ = v; }
     // Visible itself and through every ancestor.
     bool visibleOnStage() const;
+    // Whether it or a container above it is frozen (Container::setFrozen).
+    bool frozenOnStage() const;
 
     // Whether the object can be the target of pointer events itself.
     bool mouseEnabled() const { return mouseEnabled_; }
@@ -123,6 +125,12 @@ public:
     bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool v) { mouseChildren_ = v; }
 
+    // A frozen container holds its whole subtree still: no playhead in it moves and no
+    // frame script in it runs from the tick until it is thawed, when each clip goes on
+    // from the frame it stood on. (Tick listeners and tweens are not affected.)
+    bool frozen() const { return frozen_; }
+    void setFrozen(bool v) { frozen_ = v; }
+
     int numChildren() const { return static_cast<int>(children_.size()); }
     // Adds on top (or moves to the top if already a child). Returns the child.
     DisplayObject* addChild(DisplayPtr child);
@@ -151,6 +159,7 @@ public:
 private:
     std::vector<DisplayPtr> children_;
     bool mouseChildren_ = true;
+    bool frozen_ = false;
 };
 
 }  // namespace engine

@@ -14,6 +14,15 @@ void collect(DisplayObject* o, F&& want, std::vector<DisplayRef>& out) {
         for (auto& child : c->children()) collect(child.get(), want, out);
 }
 
+// The clips whose playheads move this tick: all but those inside a frozen container.
+void collectPlaying(DisplayObject* o, std::vector<DisplayRef>& out) {
+    auto* c = dynamic_cast<Container*>(o);
+    if (c && c->frozen()) return;
+    if (dynamic_cast<Clip*>(o)) out.push_back(o->weak_from_this());
+    if (c)
+        for (auto& child : c->children()) collectPlaying(child.get(), out);
+}
+
 struct Hit {
     DisplayObject* target = nullptr;
     bool content = false;  // something without input of its own was hit
@@ -64,10 +73,10 @@ void Stage::tick() {
     }
 
     std::vector<DisplayRef> clips;
-    collect(this, [](DisplayObject* o) { return dynamic_cast<Clip*>(o) != nullptr; }, clips);
+    collectPlaying(this, clips);
     for (auto& ref : clips) {
         DisplayPtr o = ref.lock();
-        if (!o || o->stage() != this) continue;
+        if (!o || o->stage() != this || o->frozenOnStage()) continue;
         static_cast<Clip*>(o.get())->advance(now);
     }
 

@@ -19,7 +19,8 @@ namespace engine {
 //      collected before the step: one created during it starts on frame 1 and advances
 //      from the next tick. A clip skips this step when it already entered a frame during
 //      this tick (created, or sent somewhere by a jump in step 2 or in another clip's
-//      script), when it was removed from the stage, or when it was stopped meanwhile.
+//      script), when it was removed from the stage, or when it was stopped meanwhile,
+//      and while it lies inside a frozen container (Container::setFrozen).
 //   4. Tweens are applied at the clock's current time; their completions run.
 //   5. An object that follows the pointer is moved onto it.
 // The platform then draws the tree.

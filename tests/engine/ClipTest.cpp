@@ -279,3 +279,27 @@ TEST_F(ClipTest, AStopOrRemovalInTheMiddleOfAFrameEndsThatFramesCode) {
         stage->removeAllChildren();
     }
 }
+
+TEST_F(ClipTest, AFrozenContainerHoldsItsClipsWhereTheyStandUntilThawed) {
+    auto holder = std::make_shared<Container>();
+    stage->addChild(holder);
+    auto w = lib.create("Walker");
+    holder->addChild(w);
+    traceEveryFrame(*w);
+    stage->tick();
+    stage->tick();
+    ASSERT_EQ(w->currentFrame(), 3);
+    entered.clear();
+    int listened = 0;
+    w->addListener(EventType::Tick, this, [&](Event&) { ++listened; });
+    holder->setFrozen(true);
+    EXPECT_TRUE(w->frozenOnStage());
+    stage->tick(); stage->tick(); stage->tick();
+    EXPECT_EQ(w->currentFrame(), 3);
+    EXPECT_TRUE(entered.empty()) << "no frame script runs while frozen";
+    EXPECT_EQ(listened, 3) << "tick listeners still hear the ticks";
+    holder->setFrozen(false);
+    stage->tick();
+    EXPECT_EQ(w->currentFrame(), 4);
+    EXPECT_EQ(entered, std::vector<int>{4});
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -247,6 +248,45 @@ TEST(MemoryCardsScoring, NothingAdvancesWhilePaused) {
     Limelight::Paused = false;
     w.tick();
     EXPECT_EQ(s->loopCnt, count + 1);
+}
+
+// Sent to the background in the middle of a praise: behind the pause screen nothing
+// moves and nothing is heard; back in front the praise goes on from where it stood.
+TEST(MemoryCardsScoring, ThePauseScreenHoldsTheStageAtTheSameMoment) {
+    CardsWorld w;
+    w.playTutorial();
+    Step4_Limelight* s = w.stage();
+    pickAndTurn(w, true);
+    w.until([&] { return w.frame("director") != 1; });
+    w.tick(2);
+    auto frames = [&] {
+        std::vector<std::pair<std::string, int>> out;
+        std::function<void(engine::DisplayObject*, const std::string&)> walk = [&](engine::DisplayObject* o,
+                                                                                   const std::string& at) {
+            auto* c = dynamic_cast<engine::Container*>(o);
+            if (auto* clip = dynamic_cast<engine::Clip*>(o)) out.emplace_back(at, clip->currentFrame());
+            if (c)
+                for (auto& child : c->children()) walk(child.get(), at + "." + child->name());
+        };
+        walk(s, "stage");
+        return out;
+    };
+    w.game->pauseGame();
+    w.game->handleActive();
+    ASSERT_EQ(w.game->MainGameState, "pause");
+    const auto before = frames();
+    const std::string praise = w.label("director");
+    w.sounds();
+    w.tick(300);
+    EXPECT_EQ(frames(), before);
+    EXPECT_EQ(w.label("director"), praise);
+    EXPECT_TRUE(w.sounds().empty()) << "nothing plays behind the pause screen";
+    EXPECT_FALSE(s->showBubbleD);
+
+    w.game->unpauseGame();
+    w.sounds();
+    EXPECT_GE(w.until([&] { return w.frame("director") == 1; }), 1) << "the praise goes on";
+    EXPECT_TRUE(s->showBubbleD) << "and the next turn begins as it ends";
 }
 
 // ================================================================ the end
