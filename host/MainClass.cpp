@@ -132,7 +132,11 @@ void MainClass::startUp(engine::Platform& p, engine::SymbolLibrary* lib, const s
 }
 
 void MainClass::listenForOrientation() {
-    if (!platform_ || orientationListening_) return;
+    if (!platform_) return;
+    // The guard starts from the way the device is held now: it may already be turned
+    // at launch, or have turned while the application was away.
+    if (int now = platform_->orientation(); now >= 0 && now <= 3) currentOrientation = static_cast<Orientation>(now);
+    if (orientationListening_) return;
     orientationListening_ = true;
     auto& ev = platform_->events();
     ev.orientationChanging = [prev = ev.orientationChanging, raw = this, alive = std::weak_ptr<bool>(alive_)](int o) {

@@ -118,7 +118,9 @@ void BasicPlatform::activate() {
 bool BasicPlatform::orientationChange(int orientation) {
     observe({InputEvent::Kind::Orientation, {}, orientation});
     auto handler = events().orientationChanging;
-    return handler && handler(orientation);
+    const bool refused = handler && handler(orientation);
+    if (!refused) orientation_ = orientation;
+    return refused;
 }
 
 void BasicPlatform::runFrame() {

@@ -75,8 +75,12 @@ public:
     void deactivate();
     void activate();
     bool active() const { return active_; }
-    // The device wants to turn; returns true when the application refused.
+    // The device wants to turn; returns true when the application refused. When it
+    // was not refused, the device is held the new way from then on.
     bool orientationChange(int orientation);
+    int orientation() const override { return orientation_; }
+    // How the device is held, without asking the application (a start already turned).
+    void setOrientation(int orientation) { orientation_ = orientation; }
 
     void setFrameFunction(FrameFunction f) { frame_ = std::move(f); }
     void setInputObserver(std::function<void(const InputEvent&)> f) { inputObserver_ = std::move(f); }
@@ -113,6 +117,7 @@ private:
     std::shared_ptr<Stage> stage_;
     std::string assetRoot_;
     DeviceInfo device_;
+    int orientation_ = Default;
     std::unique_ptr<AnalyticsSink> analytics_;
     FrameFunction frame_;
     std::function<void(const InputEvent&)> inputObserver_;

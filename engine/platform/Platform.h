@@ -55,6 +55,9 @@ public:
     virtual bool exitRequested() const = 0;
     virtual void setKeepAwake(bool on) = 0;
     virtual DeviceInfo deviceInfo() const = 0;
+    // How the device is held now, numbered as AppEvents::orientationChanging numbers it
+    // (0 its natural way up, 1 turned right, 2 upside down, 3 turned left).
+    virtual int orientation() const { return 0; }
     // The logical visible area (800 x 480, or 800 x 600 on tall screens).
     virtual void setVisibleArea(int width, int height) = 0;
     virtual void setFrameRate(int fps) = 0;

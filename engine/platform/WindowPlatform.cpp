@@ -152,6 +152,12 @@ DeviceInfo WindowPlatform::deviceInfo() const {
     return d;
 }
 
+int WindowPlatform::orientation() const {
+    int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    int o = toOrientation(SDL_GetDisplayOrientation(display < 0 ? 0 : display));
+    return o >= 0 ? o : BasicPlatform::orientation();
+}
+
 void WindowPlatform::setKeepAwake(bool on) {
     BasicPlatform::setKeepAwake(on);
     if (on) SDL_DisableScreenSaver();

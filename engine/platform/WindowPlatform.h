@@ -68,6 +68,8 @@ public:
     const Clock& clock() const override { return clock_; }
     AudioDevice& audio() override;
     DeviceInfo deviceInfo() const override;
+    // The display's orientation as SDL reports it; the last one seen where it cannot tell.
+    int orientation() const override;
     void setKeepAwake(bool on) override;
 
     // Ticks until the application asks to exit or the window is closed. A frame function

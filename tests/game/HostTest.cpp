@@ -271,6 +271,32 @@ TEST(HostLifecycle, OrientationGuardOnArmDevices) {
     EXPECT_TRUE(platform.keepAwake());
 }
 
+// A tablet held in landscape at launch: its first turn to upright is refused too.
+TEST(HostLifecycle, OrientationGuardStartsFromTheWayTheDeviceIsHeld) {
+    for (Orientation held : {Orientation::RotatedLeft, Orientation::RotatedRight}) {
+        TestPlatform platform;
+        platform.setDevice("ARM", 1280, 800);
+        platform.setOrientation(int(held));
+        AppOptions o;
+        o.seed = 1;
+        o.platform = "android";
+        App app(platform, o);
+        std::string error;
+        ASSERT_TRUE(app.start(error)) << error;
+        EXPECT_EQ(app.host()->currentOrientation, held);
+        EXPECT_TRUE(platform.orientationChange(int(Orientation::Default)));
+        EXPECT_TRUE(platform.orientationChange(int(Orientation::UpsideDown)));
+        EXPECT_EQ(platform.orientation(), int(held)) << "refused turns leave it as it was";
+        // Turned the other way round while away: the guard follows on coming back.
+        platform.deactivate();
+        platform.setOrientation(int(Orientation::Default));
+        platform.activate();
+        EXPECT_EQ(app.host()->currentOrientation, Orientation::Default);
+        EXPECT_FALSE(platform.orientationChange(int(Orientation::RotatedLeft)));
+        EXPECT_EQ(platform.orientation(), int(Orientation::RotatedLeft));
+    }
+}
+
 TEST(HostLifecycle, NoOrientationGuardElsewhere) {
     TestPlatform platform;
     platform.setDevice("x86_64", 1024, 768);
