@@ -96,16 +96,18 @@ def build():
     S.update(PH.symbols())
     # win star row: frame 1 waits, one star at 4, 8 and 13
     L = [layer(f'slot{i}', gr(f'art/win.svg#win_slot{i}', origin=[WSX, WSY])) for i in range(3)]
-    for i, st in enumerate((4, 8, 13)):
+    # Each star has settled and its burst has faded by the frame where the row may
+    # stop for it (7, 12 and 17).
+    for i, (st, rest) in enumerate(((4, 7), (8, 12), (13, 17))):
         sx, sy, r = WIN_STARS[i]
         o = [WSX + sx, WSY + sy]
-        L.append(layer(f'burst{i}', gr(f'art/win.svg#win_burst{i}', origin=o, frames=[st, st + 4],
+        L.append(layer(f'burst{i}', gr(f'art/win.svg#win_burst{i}', origin=o, frames=[st, rest],
                                        keys=[{'frame': st, 'x': sx, 'y': sy, 'scale': 0.4, 'tween': 'quadOut'},
-                                             {'frame': st + 4, 'x': sx, 'y': sy, 'scale': 1.5, 'alpha': 0}])))
+                                             {'frame': rest, 'x': sx, 'y': sy, 'scale': 1.5, 'alpha': 0}])))
         L.append(layer(f'star{i}', gr(f'art/win.svg#win_star{i}', origin=o, frames=[st, 17],
                                       keys=[{'frame': st, 'x': sx, 'y': sy, 'scale': 0.2, 'rotation': -40, 'tween': 'quadOut'},
                                             {'frame': st + 2, 'x': sx, 'y': sy, 'scale': 1.3, 'rotation': -8, 'tween': 'backOut'},
-                                            {'frame': st + 4, 'x': sx, 'y': sy, 'scale': 1.0, 'rotation': 0}])))
+                                            {'frame': rest, 'x': sx, 'y': sy, 'scale': 1.0, 'rotation': 0}])))
     S['WinStars'] = symbol(17, L, labels=[('empty', 1), ('star1', 4), ('star2', 8), ('star3', 13)])
     # confetti falling and wrapping round, a loop of 75 frames
     cl = []

@@ -1,9 +1,14 @@
-// Every button a child can press, on every screen the real host shows, is tapped in its
-// middle at each tick of a whole cycle of the animations around it: the press must land
-// on the button itself, never on a sparkle, a hand, a ripple or the screen behind.
+// Every screen the real host shows, swept tick by tick through a whole cycle of its
+// animations:
+// - every button a child can press is tapped in its middle: the press must land on the
+//   button itself, never on a sparkle, a hand, a ripple or the screen behind;
+// - every clip that rests on a frame shows finished art there: nothing on that frame is
+//   caught halfway through a motion or a fade (a resting star row with its burst half
+//   faded, a panel stopped mid-slide).
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,7 +54,40 @@ void collectButtons(engine::DisplayObject* o, std::vector<engine::DisplayObject*
         for (auto& child : c->children()) collectButtons(child.get(), out);
 }
 
-struct PressReachTest : ::testing::Test {
+// What on a clip's frame is caught between two keys of a motion: "layer (symbol)", or
+// empty when everything there stands on a key or holds still.
+std::string midMotion(const engine::Clip& c) {
+    const engine::Timeline* tl = c.timeline();
+    if (!tl) return {};
+    const int f = c.currentFrame();
+    for (const auto& layer : tl->layers)
+        for (const auto& p : layer.placements) {
+            if (f < p.first || f > p.last) continue;
+            for (size_t i = 0; i + 1 < p.keys.size(); ++i) {
+                const engine::Keyframe &a = p.keys[i], &b = p.keys[i + 1];
+                if (!(a.frame < f && f < b.frame) || !a.tween) continue;
+                const bool moves = a.x != b.x || a.y != b.y || a.scaleX != b.scaleX || a.scaleY != b.scaleY ||
+                                   a.rotation != b.rotation || a.alpha != b.alpha;
+                if (moves) return layer.name + " (" + tl->symbol + ")";
+            }
+        }
+    return {};
+}
+
+// Clips whose frame number is a value they show (a fill), not a resting pose.
+bool showsAValue(const engine::Clip& c) {
+    static const std::set<std::string> gauges{"GameBar"};
+    return gauges.count(c.symbolName()) > 0;
+}
+
+void collectClips(engine::DisplayObject* o, std::vector<engine::Clip*>& out) {
+    if (!o->visible()) return;
+    if (auto* c = dynamic_cast<engine::Clip*>(o)) out.push_back(c);
+    if (auto* c = dynamic_cast<engine::Container*>(o))
+        for (auto& child : c->children()) collectClips(child.get(), out);
+}
+
+struct ScreenSweepTest : ::testing::Test {
     engine::HeadlessPlatform platform{options()};
     std::unique_ptr<App> app;
     Limelight* game = nullptr;
@@ -59,7 +97,7 @@ struct PressReachTest : ::testing::Test {
         o.assetRoot = LIMELIGHT_ASSETS;
         return o;
     }
-    PressReachTest() {
+    ScreenSweepTest() {
         engine::setPlatform(&platform);
         Limelight::resetSession();
         Limelight::setLibrary(nullptr);
@@ -71,7 +109,7 @@ struct PressReachTest : ::testing::Test {
         std::string error;
         EXPECT_TRUE(app->start(error)) << error;
     }
-    ~PressReachTest() override {
+    ~ScreenSweepTest() override {
         if (game && game->container) game->container->removeListeners();
         app.reset();
         Limelight::soundController.reset();
@@ -89,8 +127,25 @@ struct PressReachTest : ::testing::Test {
     int sweep(const std::string& screen, engine::DisplayObject* root, int ticks,
               const std::set<std::string>& panels = {}) {
         int checked = 0;
-        std::set<std::string> failed;
+        std::set<std::string> failed, unfinished;
+        // Clips that stood still on the same frame at the last tick: resting there.
+        std::map<const engine::Clip*, int> stillAt;
         for (int t = 0; t < ticks; ++t) {
+            std::vector<engine::Clip*> clips;
+            collectClips(root, clips);
+            std::map<const engine::Clip*, int> still;
+            for (auto* c : clips) {
+                if (c->isPlaying() || !c->visibleOnStage() || c->alpha() <= 0) continue;
+                still[c] = c->currentFrame();
+                auto was = stillAt.find(c);
+                if (was == stillAt.end() || was->second != c->currentFrame() || showsAValue(*c)) continue;
+                const std::string what = midMotion(*c);
+                const std::string key = c->symbolName() + " " + std::to_string(c->currentFrame());
+                if (!what.empty() && unfinished.insert(key).second)
+                    ADD_FAILURE() << screen << ": " << c->name() << " rests on frame " << c->currentFrame()
+                                  << " with " << what << " caught in mid-motion";
+            }
+            stillAt = std::move(still);
             std::vector<engine::DisplayObject*> buttons;
             collectButtons(root, buttons);
             for (auto* b : buttons) {
@@ -137,13 +192,13 @@ struct PressReachTest : ::testing::Test {
 // 100-tick idle cycle of sparkles and the tapping hand).
 constexpr int cycle = 250;
 
-TEST_F(PressReachTest, ThePreloadersStartButton) {
+TEST_F(ScreenSweepTest, ThePreloadersStartButton) {
     for (int i = 0; i < 400 && !host().startLive(); ++i) platform.tick();
     ASSERT_TRUE(host().startLive());
     EXPECT_GE(sweep("preloader", &host(), cycle), cycle);
 }
 
-TEST_F(PressReachTest, TheWelcomeScreenAndItsOverlays) {
+TEST_F(ScreenSweepTest, TheWelcomeScreenAndItsOverlays) {
     startGame();
     ASSERT_EQ(game->MainGameState, "menu");
     EXPECT_GE(sweep("welcome", top(), cycle), cycle);
@@ -165,7 +220,7 @@ TEST_F(PressReachTest, TheWelcomeScreenAndItsOverlays) {
     }
 }
 
-TEST_F(PressReachTest, TheTutorialPagesAStageThePauseScreenAndTheLevelUpPanel) {
+TEST_F(ScreenSweepTest, TheTutorialPagesAStageThePauseScreenAndTheLevelUpPanel) {
     startGame();
     for (int level : {1, 4, 5, 3}) {
         Limelight::currentLevel = level;
@@ -183,19 +238,27 @@ TEST_F(PressReachTest, TheTutorialPagesAStageThePauseScreenAndTheLevelUpPanel) {
     EXPECT_GE(sweep("pause", game->pauseScreen.get(), cycle), cycle * 4);
     game->unpauseGame();
 
-    auto* step = dynamic_cast<TimedStep_Limelight*>(game->container->step.get());
-    ASSERT_TRUE(step);
-    step->gameScore = 450;
-    step->levelTime = 60;
-    step->showLevelUp();
-    EXPECT_GE(sweep("level-up panel", step->element("levelUp"), cycle), cycle * 3);
+    // The panel with one, two and three stars.
+    for (int secondsLeft : {10, 45, 90}) {
+        game->createTutorial();
+        game->startLevel();
+        auto* step = dynamic_cast<TimedStep_Limelight*>(game->container->step.get());
+        ASSERT_TRUE(step);
+        step->gameScore = 450;
+        step->levelTime = secondsLeft;
+        step->showLevelUp();
+        EXPECT_GE(sweep("level-up panel, " + std::to_string(Limelight::star) + " stars", step->element("levelUp"), cycle),
+                  cycle * 3);
+    }
 }
 
-TEST_F(PressReachTest, TheWinAndLoseScreens) {
+TEST_F(ScreenSweepTest, TheWinAndLoseScreens) {
     startGame();
-    Limelight::star1 = Limelight::star2 = Limelight::star3 = Limelight::star4 = 3;
-    game->createYouWin();
-    EXPECT_GE(sweep("win", game->youWin.get(), cycle), cycle);
+    for (int stars : {1, 2, 3}) {
+        Limelight::star1 = Limelight::star2 = Limelight::star3 = Limelight::star4 = stars;
+        game->createYouWin();
+        EXPECT_GE(sweep("win, " + std::to_string(stars) + " stars", game->youWin.get(), cycle), cycle);
+    }
     Limelight::currentLevel = 5;
     game->endLevel(0);
     EXPECT_GE(sweep("lose", game->youLose.get(), cycle), cycle * 2);
