@@ -55,6 +55,9 @@ public:
     std::string currentLabel() const;
     bool hasLabel(std::string_view label) const;
     int frameOfLabel(std::string_view label) const;
+    // The last frame of the section a label starts: the frame before the next label, or
+    // the last frame. 0 for an unknown label.
+    int sectionEnd(std::string_view label) const;
     bool isPlaying() const { return playing_; }
 
     void play() { playing_ = true; }

@@ -5,37 +5,11 @@
 
 #include "stages/memory_cards/Step4_Limelight.h"
 
+#include "game/cast/Director.h"
+
 namespace {
 
 Step4_Limelight* stageOf(engine::Clip& c) { return dynamic_cast<Step4_Limelight*>(Step_Limelight::of(&c)); }
-
-// The last frame of the section a label starts: the frame before the next label.
-int sectionEnd(const engine::Clip& c, std::string_view label) {
-    const engine::Timeline* tl = c.timeline();
-    const int start = c.frameOfLabel(label);
-    if (!tl || start == 0) return 0;
-    int end = c.totalFrames();
-    for (const auto& [frame, name] : tl->labels)
-        if (frame > start) {
-            end = frame - 1;
-            break;
-        }
-    return end;
-}
-
-// A praise dialogue (the director's child "diag" on its label): its word on one frame,
-// then it stops and hands back.
-struct Dialogue {
-    const char* label;
-    const char* word;
-    int wordFrame;
-    int endFrame;
-};
-constexpr Dialogue dialogues[] = {
-    {"niceDiag", "nice", 6, 12},
-    {"superbDiag", "superb", 7, 12},
-    {"perfectDiag", "perfect", 5, 11},
-};
 
 }  // namespace
 
@@ -77,7 +51,7 @@ void Step4_Limelight::wireClips() {
 // rig itself keeps the laugh going round.)
 void Step4_Limelight::wirePippa(engine::Clip& pippa) {
     for (const std::string& pose : poses())
-        if (int end = sectionEnd(pippa, pose))
+        if (int end = pippa.sectionEnd(pose))
             pippa.addFrameScript(end, [](engine::Clip& c) {
                 c.stop();
                 if (auto* s = stageOf(c)) s->posDone1();
@@ -100,20 +74,10 @@ void Step4_Limelight::wireCard(engine::Clip& holder) {
 }
 
 void Step4_Limelight::wireDialogue(engine::Clip& director) {
-    const std::string label = director.currentLabel();
-    for (const Dialogue& d : dialogues) {
-        if (label != d.label) continue;
-        engine::Clip* line = childClip(&director, "diag");
-        if (!line || !firstTimeWired(line)) return;
-        const std::string word = d.word;
-        line->addFrameScript(d.wordFrame, [word](engine::Clip& c) {
-            if (auto* s = Step_Limelight::of(&c)) s->playEffects(word);
-        });
-        line->addFrameScript(d.endFrame, [](engine::Clip& c) {
-            c.stop();
-            if (auto* s = stageOf(c)) s->dirGoAhead();
-        });
-        return;
-    }
+    auto* line = childClip(&director, "diag");
+    if (!line || !director.currentLabel().ends_with("Diag") || !firstTimeWired(line)) return;
+    director::wireDialogue(director, [](engine::Clip& c) {
+        if (auto* s = stageOf(c)) s->dirGoAhead();
+    });
 }
 
