@@ -4,6 +4,7 @@
 #include "engine/assets/ClassRegistry.h"
 #include "engine/display/Leaves.h"
 #include "game/Limelight.h"
+#include "game/StageValues.h"
 #include "screens/ScreenSupport.h"
 
 using engine::EventType;
@@ -34,6 +35,10 @@ void YouLose_Limelight::onClick(engine::Event& e) {
         remove();
     } else if (name == "BtnReplay") {
         // The same level again, straight into the stage: currentLevel is left as it is.
+        // The photo shoot starts its story over, as its panel's Replay does: resumed
+        // after its last reveal it could only run out of time again.
+        if (Limelight::currentLevel == 1)
+            if (const StageValues* v = stageValues(1); v && v->replayReset) v->replayReset();
         if (game) game->startLevel();
         screens::playSound(SC::SOUND_SELECTION);
         remove();

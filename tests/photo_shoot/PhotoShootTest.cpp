@@ -1,0 +1,420 @@
+// The photo shoot played as a child would, on the real assets: the story and the way
+// to the makeup room and back, posing and its props, the close-up, the reveals, the
+// cameras and the end.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ShootWorld.h"
+#include "engine/assets/ClassRegistry.h"
+#include "engine/core/Inspector.h"
+#include "game/Container_Limelight.h"
+#include "screens/YouLose_Limelight.h"
+
+namespace {
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) s += l + "\n";
+    return s;
+}
+
+}  // namespace
+
+TEST(PhotoShootAssets, HoldEverythingTheStageAddresses) {
+    EXPECT_EQ(StageRegistry::className(1), "Step1_Limelight");
+    const engine::Timeline* tl = shootLibrary().timeline("Step1_Limelight");
+    ASSERT_NE(tl, nullptr);
+    EXPECT_EQ(tl->className, "Step1_Limelight");
+    auto problems = shootLibrary().checkContract(Step1_Limelight::assetContract());
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+TEST(PhotoShootStory, FirstStartSendsPippaToTheMakeupRoomAndTheSecondStartsPosing) {
+    ShootWorld w;
+    Step1_Limelight* s = w.stage();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(Limelight::initCnt, 1);
+    EXPECT_FALSE(w.clip("btnMakeup")->visible()) << "no makeup button on the first start";
+    w.tick(4);
+    EXPECT_EQ(w.frame("popMc"), 1);
+    w.tick();
+    EXPECT_EQ(w.frame("popMc"), 2);
+    EXPECT_EQ(w.frame("popMc.mc.mc1"), 1) << "text 1";
+    EXPECT_TRUE(w.heard(w.sounds(), "play SOUND_SWISH"));
+    // A press while the panel still pops up does not count.
+    w.tap("popMc.mc.btnStart");
+    EXPECT_FALSE(w.heard(w.sounds(), "play SOUND_SELECTION"));
+    w.tick();
+    EXPECT_TRUE(w.heard(w.sounds(), "play SOUND_DIAG3")) << "the director's welcome";
+    w.tick(40);
+    EXPECT_EQ(s->levelTime, 180) << "the clock waits for the story";
+
+    s->gameScore = 0;
+    w.pressStart();
+    auto heard = w.sounds();
+    EXPECT_TRUE(w.heard(heard, "play SOUND_SELECTION"));
+    EXPECT_TRUE(w.heard(heard, "stop SOUND_DIAG3"));
+    w.until([&] { return Limelight::currentLevel == 2; }, 20);
+    EXPECT_EQ(Limelight::currentLevel, 2);
+    EXPECT_EQ(Limelight::gameState, "makeUp");
+    EXPECT_EQ(Limelight::lTime, 180);
+    EXPECT_EQ(Limelight::lScore, 0);
+    EXPECT_TRUE(w.heard(w.sounds(), "music play MUSIC_INGAME4"));
+    EXPECT_EQ(w.stage(), nullptr) << "the makeup room replaced the stage";
+
+    w.comeBackFromMakeup();
+    s = w.stage();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(Limelight::initCnt, 2);
+    EXPECT_TRUE(w.clip("btnMakeup")->visible());
+    w.tick(5);
+    EXPECT_EQ(w.frame("popMc.mc.mc1"), 2) << "text 2 after the makeup room";
+    w.pressStart();
+    w.until([&] { return w.frame("popMc") == 1; }, 20);
+    EXPECT_TRUE(s->canPose && s->canPick && s->timeFlag && !s->isBusy);
+    EXPECT_EQ(w.frame("hand1"), 6) << "the hint hand points at Pippa";
+    w.tick(25);
+    EXPECT_EQ(s->levelTime, 179) << "the clock runs";
+}
+
+TEST(PhotoShootPosing, PosesScoreAndThePropsWaitForTheFirstOne) {
+    ShootWorld w;
+    w.toPosing();
+    Step1_Limelight* s = w.stage();
+    // Before the first pose has finished, the props do nothing.
+    for (const char* prop : {"box", "hitLight", "camera", "director"}) w.tap(prop);
+    EXPECT_EQ(s->gameScore, 0);
+    EXPECT_EQ(w.frame("lights"), 1);
+
+    w.sounds();
+    ASSERT_TRUE(w.tap("pippa.innerPippa"));
+    EXPECT_EQ(s->gameScore, 100);
+    EXPECT_EQ(w.frame("gameBar"), 10) << "the first hundred points put the bar on frame 10";
+    EXPECT_EQ(w.frame("hand1"), 1);
+    EXPECT_TRUE(s->isBusy);
+    EXPECT_EQ(Limelight::poseCnt, 1);
+    EXPECT_TRUE(w.heard(w.sounds(), "play SOUND_PCLICK"));
+    const std::string struck = w.label("pippa.innerPippa");
+    EXPECT_TRUE(std::set<std::string>({"pos1Anim", "pos2Anim", "pos3Anim", "pos7Anim", "pos8Anim"}).count(struck))
+        << struck;
+    w.tap("pippa.innerPippa");
+    EXPECT_EQ(s->gameScore, 100) << "no second pose while one runs";
+    w.until([&] { return !s->isBusy; });
+    EXPECT_TRUE(s->jolFlag);
+    EXPECT_EQ(w.label("pippa.innerPippa"), "normal");
+
+    // Each prop's first use pays once.
+    struct Prop {
+        const char* name;
+        int points;
+    };
+    for (Prop p : {Prop{"box", 100}, Prop{"hitLight", 100}, Prop{"camera", 200}}) {
+        SCOPED_TRACE(p.name);
+        const int before = s->gameScore;
+        ASSERT_TRUE(w.tap(p.name));
+        EXPECT_EQ(s->gameScore, before + p.points);
+        w.tick(12);
+        w.tap(p.name);
+        EXPECT_EQ(s->gameScore, before + p.points);
+        w.tick(12);
+    }
+    EXPECT_EQ(w.frame("box"), 1) << "the shake comes back to rest";
+    EXPECT_EQ(w.frame("lights"), 1) << "pressed twice: off again";
+    EXPECT_EQ(s->lightMcFrame, 1);
+    EXPECT_EQ(w.frame("camera"), 1) << "rolled in and out again";
+    auto heard = w.sounds();
+    for (const char* line : {"play SOUND_BSHAKE", "play SOUND_SWICH", "play SOUND_CLICK", "play SOUND_WHEEL",
+                             "stop SOUND_WHEEL"})
+        EXPECT_TRUE(w.heard(heard, line)) << line;
+}
+
+TEST(PhotoShootPosing, EveryThirdPoseTheDirectorPraisesAndRevealsComeAt4And8And12) {
+    ShootWorld w;
+    w.toPosing();
+    Step1_Limelight* s = w.stage();
+    w.sounds();
+    for (int i = 0; i < 2; ++i) w.pose();
+    ASSERT_TRUE(w.tap("pippa.innerPippa"));
+    w.until([&] { return w.frame("director") != 1; }, 60);
+    EXPECT_NE(w.frame("director"), 1) << "the third pose brings a line of praise";
+    w.until([&] { return w.frame("director") == 1; });
+    auto heard = w.sounds();
+    EXPECT_TRUE(w.heard(heard, "play SOUND_NICE") || w.heard(heard, "play SOUND_SUPERB") ||
+                w.heard(heard, "play SOUND_PERFECT"));
+    EXPECT_EQ(s->dirExp.size(), 2u);
+
+    // The fourth pose: a new pose is revealed as it ends.
+    w.until([&] { return !s->isBusy; });
+    ASSERT_TRUE(w.tap("pippa.innerPippa"));
+    w.until([&] { return w.frame("frameMc") == 2; }, 60);
+    EXPECT_TRUE(Limelight::isPos1);
+    EXPECT_EQ(w.label("frameMc.mc.mc1.pippa1"), "pos4Anim");
+    EXPECT_TRUE(s->isBusy);
+    EXPECT_TRUE(w.heard(w.sounds(), "play SOUND_ROLL"));
+    EXPECT_EQ(s->posArray,
+              (std::vector<std::string>{"pos1Anim", "pos2Anim", "pos3Anim", "pos4Anim", "pos7Anim", "pos8Anim"}));
+    w.until([&] { return w.frame("frameMc") == 1; });
+    EXPECT_FALSE(s->isBusy);
+    while (Limelight::poseCnt < 8) w.pose();
+    w.until([&] { return Limelight::isPos2 && !s->isBusy; });
+    EXPECT_EQ(s->posArray.size(), 7u);
+    while (Limelight::poseCnt < 12) w.pose();
+    w.until([&] { return w.frame("popMc") == 2; });
+    EXPECT_TRUE(Limelight::isPos3);
+    EXPECT_EQ(s->posArray.size(), 8u);
+    EXPECT_EQ(w.frame("popMc.mc.mc1"), 3) << "text 3: the cameras are next";
+    EXPECT_FALSE(s->timeFlag) << "the clock stops for the story";
+    const int time = s->levelTime;
+    w.tick(60);
+    EXPECT_EQ(s->levelTime, time);
+    EXPECT_FALSE(s->isCamShoot) << "the cameras wait for the start button";
+    w.tap("director");
+    EXPECT_EQ(s->currentFrame(), 1) << "no close-up after the last reveal";
+    w.pressStart();
+    w.until([&] { return s->isCamShoot; }, 20);
+    EXPECT_EQ(s->currentFrame(), 3);
+    EXPECT_TRUE(w.heard(w.sounds(), "music play MUSIC_INGAME6"));
+}
+
+TEST(PhotoShootZoom, TheCloseUpLastsThirtyTicksUnlessAPoseRuns) {
+    ShootWorld w;
+    w.toPosing();
+    Step1_Limelight* s = w.stage();
+    w.pose();
+    const int score = s->gameScore, bar = w.frame("gameBar");
+    ASSERT_TRUE(w.tap("director"));
+    EXPECT_EQ(s->currentFrame(), 2);
+    EXPECT_EQ(s->gameScore, score + 200);
+    EXPECT_EQ(s->barFrame1, bar + 3);
+    EXPECT_TRUE(w.heard(w.sounds(), "play SOUND_SWISH"));
+    w.until([&] { return s->isZoom; }, 10);
+    ASSERT_TRUE(s->isZoom);
+    // A pose pressed at the last moment keeps the close-up open until it ends.
+    w.tick(28);
+    ASSERT_TRUE(w.tap("hitPlace1"));
+    EXPECT_EQ(s->gameScore, score + 300);
+    EXPECT_TRUE(s->isBusy);
+    w.tick(3);
+    EXPECT_EQ(s->currentFrame(), 2);
+    EXPECT_EQ(s->loopCnt, 30);
+    w.until([&] { return s->currentFrame() == 1; }, 60);
+    EXPECT_EQ(s->currentFrame(), 1);
+    EXPECT_EQ(w.frame("gameBar"), bar + 5) << "the close-up pose's bar step shows on return";
+    EXPECT_EQ(w.text("txtTime").size(), 5u);
+    EXPECT_TRUE(s->canPose);
+    // A second visit to the director pays nothing more.
+    w.until([&] { return !s->isBusy; });
+    const int again = s->gameScore;
+    w.tap("director");
+    EXPECT_EQ(s->gameScore, again);
+}
+
+TEST(PhotoShootMakeup, AVisitKeepsClockScoreAndBar) {
+    ShootWorld w;
+    w.toPosing();
+    Step1_Limelight* s = w.stage();
+    w.pose();
+    w.tick(80);
+    const int time = s->levelTime, bar = w.frame("gameBar");
+    s->isBusy = true;
+    w.tap("btnMakeup");
+    EXPECT_EQ(Limelight::currentLevel, 1) << "not while a pose runs";
+    s->isBusy = false;
+    ASSERT_TRUE(w.tap("btnMakeup"));
+    EXPECT_EQ(Limelight::currentLevel, 2);
+    EXPECT_EQ(Limelight::lTime, time);
+    EXPECT_EQ(Limelight::lScore, 200) << "the pose and the first press of the button";
+    EXPECT_EQ(Limelight::barFrame, bar + 3);
+    w.comeBackFromMakeup();
+    s = w.stage();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(Limelight::initCnt, 3);
+    EXPECT_EQ(s->levelTime, time);
+    EXPECT_EQ(s->gameScore, 200);
+    EXPECT_EQ(w.frame("gameBar"), bar + 3);
+    EXPECT_TRUE(s->canPose && s->timeFlag && !s->isBusy) << "posing goes on at once";
+    EXPECT_EQ(w.frame("popMc"), 1);
+    w.tick(10);
+    EXPECT_EQ(w.frame("popMc"), 1) << "no story after a visit";
+    ASSERT_TRUE(w.tap("btnMakeup"));
+    w.comeBackFromMakeup();
+    EXPECT_EQ(w.stage()->gameScore, 200) << "the button pays only once";
+}
+
+TEST(PhotoShootMakeup, PosesKnownComeFromThePlaysCount) {
+    struct Case {
+        int count;
+        size_t poses;
+    };
+    for (Case c : {Case{0, 5}, Case{4, 5}, Case{5, 6}, Case{9, 6}, Case{10, 7}, Case{14, 7}, Case{15, 8}, Case{16, 5}}) {
+        SCOPED_TRACE(c.count);
+        ShootWorld w;
+        Limelight::poseCnt = c.count;
+        Limelight::initCnt = 2;
+        w.comeBackFromMakeup();
+        EXPECT_EQ(w.stage()->posArray.size(), c.poses);
+        EXPECT_EQ(w.stage()->posArray1, w.stage()->posArray);
+    }
+}
+
+TEST(PhotoShootCameras, TheGuidedCameraThenCountdownsMissesAndTheSecondCamera) {
+    ShootWorld w(7);
+    w.toPosing();
+    w.toCameras();
+    Step1_Limelight* s = w.stage();
+    const int time = s->levelTime;
+    // The guided camera comes at the right-hand place and waits, with the clock stopped.
+    w.until([&] { return s->canPick; }, 30);
+    EXPECT_EQ(s->cam1Pos, "right");
+    EXPECT_EQ(w.frame("tutorialMc"), 2);
+    w.tick(100);
+    EXPECT_TRUE(s->canPick);
+    EXPECT_EQ(s->camTime, 5);
+    EXPECT_EQ(s->levelTime, time);
+    const int score = s->gameScore;
+    w.sounds();
+    w.photo("camera");
+    EXPECT_EQ(s->gameScore, score + 100);
+    EXPECT_TRUE(s->pippaBusy);
+    EXPECT_TRUE(s->timeFlag) << "the first photo starts the clock again";
+    EXPECT_EQ(w.frame("tutorialMc"), 1);
+    EXPECT_EQ(w.label("pippa"), "goRight") << "she walks to the camera";
+    w.until([&] { return w.frame("camera1") > 1; }, 100);
+    const std::string pose = s->curPos;
+    w.untilPippaIsFree();
+    EXPECT_TRUE(w.clip("mc1")->visible());
+    EXPECT_EQ(w.label("mc1.pippaMc"), pose) << "the photo shows her pose";
+    EXPECT_FALSE(w.clip("mc2")->visible());
+    EXPECT_EQ(w.label("pippa"), "normal");
+    EXPECT_DOUBLE_EQ(w.clip("pippa")->x(), 410.3) << "back in the middle";
+    auto heard = w.sounds();
+    EXPECT_TRUE(w.heard(heard, "play SOUND_CAMERA1"));
+    EXPECT_TRUE(w.heard(heard, "play SOUND_CLICK"));
+
+    // The next camera is left alone: 5 to 0, then it leaves with 50 points taken.
+    w.until([&] { return w.frame("camera") == 1; }, 100);
+    w.until([&] { return s->waitFlag; }, 100);
+    const int before = s->gameScore, bar = w.frame("gameBar");
+    std::vector<std::string> shown;
+    for (int t = 0; t < 40 && s->waitFlag; ++t) {
+        auto* timer = dynamic_cast<engine::Clip*>(w.clip("camera.timerMc"));
+        auto* inner = timer ? dynamic_cast<engine::Container*>(timer->childByName("innerTimerMc")) : nullptr;
+        auto* txt = inner ? dynamic_cast<engine::TextField*>(inner->childByName("txtTimer")) : nullptr;
+        if (txt && (shown.empty() || shown.back() != txt->text())) shown.push_back(txt->text());
+        w.tick();
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
+    EXPECT_EQ(s->gameScore, std::max(0, before - 50));
+    EXPECT_EQ(w.frame("gameBar"), std::max(1, bar - 2));
+    EXPECT_FALSE(s->canPick);
+    EXPECT_EQ(s->poseCnt, 1) << "a miss is not a photo";
+
+    // After 300 ticks of cameras the second one joins, never at the first one's place.
+    w.until([&] { return s->isCan1; }, 600);
+    ASSERT_TRUE(s->isCan1);
+    EXPECT_EQ(s->camGap, 40);
+    w.until([&] { return s->canPick1; }, 200);
+    ASSERT_TRUE(s->canPick1);
+    EXPECT_NE(s->cam2Pos, s->cam1Pos);
+}
+
+TEST(PhotoShootCameras, WhilePippaIsAwayTheOtherCameraCannotBePressed) {
+    ShootWorld w(3);
+    w.toPosing();
+    w.toCameras();
+    Step1_Limelight* s = w.stage();
+    s->isCan = true;  // the second camera is due
+    w.photo("camera");
+    w.untilPippaIsFree();
+    w.until([&] { return s->canPick1 && s->canPick; }, 400);
+    ASSERT_TRUE(s->canPick1 && s->canPick);
+    w.photo("camera");
+    ASSERT_TRUE(s->pippaBusy);
+    const int photos = s->poseCnt;
+    w.tap("camera2.camClickMc1");
+    EXPECT_EQ(s->poseCnt, photos);
+    EXPECT_TRUE(s->canPick1) << "it can still be pressed once she is back, or run out meanwhile";
+}
+
+TEST(PhotoShootEnd, TheTenthPhotoEndsWithTheLaughAndTheLevelUpPanel) {
+    ShootWorld w(5);
+    w.toPosing();
+    w.toCameras();
+    Step1_Limelight* s = w.stage();
+    for (int n = 1; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        w.until([&] { return (s->canPick || s->canPick1) && !s->pippaBusy; }, 400);
+        ASSERT_TRUE(s->canPick || s->canPick1);
+        w.photo(s->canPick ? "camera" : "camera2");
+        w.untilPippaIsFree();
+    }
+    EXPECT_EQ(s->poseCnt, 10);
+    EXPECT_TRUE(s->endFlag);
+    EXPECT_EQ(w.frame("popMc.mc.mc1"), 4);
+    for (int n = 1; n <= 10; ++n) EXPECT_TRUE(w.clip("mc" + std::to_string(n))->visible()) << n;
+    const int time = s->levelTime;
+    w.tick(50);
+    EXPECT_EQ(s->levelTime, time) << "the clock has stopped";
+    w.sounds();
+    w.pressStart();
+    w.until([&] { return w.label("pippa") == "endLaugh"; }, 20);
+    EXPECT_EQ(w.frame("gameBar"), 100);
+    EXPECT_TRUE(w.heard(w.sounds(), "play SOUND_LAUGH"));
+    w.until([&] { return Limelight::isLevelUp; }, 100);
+    EXPECT_TRUE(Limelight::isLevelUp) << "the panel opens during the second laugh";
+    EXPECT_TRUE(w.heard(w.sounds(), "stop SOUND_LAUGH"));
+    w.until([&] { return Limelight::starFlag; }, 400);
+    ASSERT_TRUE(w.tap("levelUp.scoreBox.btnNext"));
+    EXPECT_EQ(Limelight::currentLevel, 4);
+}
+
+TEST(PhotoShootEnd, TheLoseScreensReplayStartsTheStoryOver) {
+    ShootWorld w;
+    w.toPosing();
+    w.toCameras();
+    Step1_Limelight* s = w.stage();
+    s->levelTime = 1;
+    s->timeFlag = true;
+    w.until([&] { return w.game->MainGameState == "lose"; }, 60);
+    ASSERT_EQ(w.game->MainGameState, "lose");
+    auto* lose = w.game->youLose.get();
+    ASSERT_TRUE(lose);
+    engine::DisplayObject* replay = lose->childByName("BtnReplay");
+    ASSERT_TRUE(replay);
+    engine::Point p = replay->bounds(nullptr).centre();
+    w.platform.press(p);
+    w.platform.release(p);
+    ASSERT_TRUE(w.stage());
+    EXPECT_EQ(Limelight::initCnt, 1) << "the first start again";
+    EXPECT_FALSE(Limelight::isPos1 || Limelight::isPos3);
+    EXPECT_EQ(Limelight::poseCnt, 0);
+    w.tick(5);
+    EXPECT_EQ(w.frame("popMc.mc.mc1"), 1);
+}
+
+TEST(PhotoShootTools, FieldsAnswerThroughTheInspectorAndEffectNamesPlayTheirSounds) {
+    ShootWorld w;
+    for (const char* name : {"isBusy", "canPose", "posArray", "camGap", "cam1Pos", "clickMc", "levelTime"})
+        EXPECT_TRUE(engine::Inspector::get(std::string("stage.") + name).has_value()) << name;
+    EXPECT_EQ(engine::Inspector::get("stage.camGap").value_or(""), "10");
+    struct Case {
+        const char* name;
+        const char* heard;
+    };
+    const Case cases[] = {{"click", "play SOUND_CLICK"},     {"pClick", "play SOUND_PCLICK"},
+                          {"popNew", "play SOUND_SWISH"},    {"swich", "play SOUND_SWICH"},
+                          {"bShake", "play SOUND_BSHAKE"},   {"wheel", "play SOUND_WHEEL"},
+                          {"roll", "play SOUND_ROLL"},       {"done", "play SOUND_DONE"},
+                          {"count", "play SOUND_COUNTDOWN"}, {"camera2", "play SOUND_CAMERA1"},
+                          {"fr_2", "play SOUND_DIAG4"},      {"laugh", "play SOUND_LAUGH"},
+                          {"stopLaugh", "stop SOUND_LAUGH"},
+                          {"fr_4", nullptr},                 {"pop", nullptr}};
+    for (const Case& c : cases) {
+        w.sounds();
+        w.stage()->playEffects(c.name);
+        auto heard = w.sounds();
+        if (c.heard) EXPECT_EQ(heard, std::vector<std::string>{c.heard}) << c.name;
+        else EXPECT_TRUE(heard.empty()) << c.name;
+    }
+}
