@@ -168,7 +168,6 @@ DOLLY_BOX = (652.0, 288.0, 130.0, 172.0)   # around FilmCamera as it is drawn
 
 
 def dolly_layers(shifts, tilts, puffs=()):
-    n = len(shifts)
     cam, wheels = [], [[], []]
     for dx, tilt in zip(shifts, tilts):
         m = mul(T(dx, 0), about(BASE, R(tilt)))

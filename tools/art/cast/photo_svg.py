@@ -84,7 +84,7 @@ def planks(y0, ys, seams, colour="#EBC18C"):
 
 
 # ================================================================ the posing view: a film set
-defs.append(f'''<linearGradient id="ps_wall" x1="0" y1="0" x2="0" y2="1">
+defs.append('''<linearGradient id="ps_wall" x1="0" y1="0" x2="0" y2="1">
 <stop offset="0" stop-color="#EFE4FF"/><stop offset="0.65" stop-color="#FBEFF6"/><stop offset="1" stop-color="#FFF4E0"/></linearGradient>
 <linearGradient id="ps_paper" x1="0" y1="0" x2="0" y2="1">
 <stop offset="0" stop-color="#CFEFFC"/><stop offset="0.75" stop-color="#E6F7FE"/><stop offset="1" stop-color="#F4FBFF"/></linearGradient>
@@ -147,7 +147,7 @@ def lamp_head(lamp, on):
     rot = a if sgn > 0 else 180 - a
     lens = "#FFF6C8" if on else "#A99CC4"
     shine = "#FFFFFF" if on else "#C9BEDF"
-    halo = (f'<circle cx="34" cy="0" r="34" fill="url(#ps_halo)"/>' if on else "")
+    halo = '<circle cx="34" cy="0" r="34" fill="url(#ps_halo)"/>' if on else ""
     return f'''<g transform="translate({x} {y}){flip} rotate({f2(rot)})">
 <path d="M-6,-20 L-6,-34 Q0,-40 6,-34 L6,-20" fill="none" stroke="{PLUM}" stroke-width="3.5" stroke-linecap="round"/>
 <rect x="-30" y="-22" width="56" height="44" rx="11" fill="{DARK}" {W3}/>
@@ -330,7 +330,7 @@ PLACES = [(239.35, 267.1), (410.3, 267.1), (597.2, 267.1)]
 SLOT_Y = 434
 SLOT_X0, SLOT_DX = 146, 68
 SLOTS = [(SLOT_X0 + i * SLOT_DX, SLOT_Y) for i in range(10)]
-defs.append(f'''<linearGradient id="ps_press_wall" x1="0" y1="0" x2="0" y2="1">
+defs.append('''<linearGradient id="ps_press_wall" x1="0" y1="0" x2="0" y2="1">
 <stop offset="0" stop-color="#EDE4FF"/><stop offset="1" stop-color="#FBEFF6"/></linearGradient>
 <linearGradient id="ps_carpet" x1="0" y1="0" x2="0" y2="1">
 <stop offset="0" stop-color="#FF9CC8"/><stop offset="1" stop-color="#FF7FB8"/></linearGradient>
@@ -375,7 +375,6 @@ slots = "".join(
     for x, y in SLOTS)
 part("ps_cam_bg", f'''<rect x="0" y="0" width="800" height="600" fill="url(#ps_press_wall)"/>
 {motifs}
-<rect x="0" y="0" width="800" height="236" fill="none"/>
 {softbox(62, 128, 1)}
 {softbox(738, 128, -1)}
 <path d="M0,232 L800,232 L800,600 L0,600 Z" fill="url(#ps_floor)"/>
@@ -493,9 +492,9 @@ part("ps_strip_photo", f'''<rect x="{-SP_W}" y="{-SP_H}" width="{2 * SP_W}" heig
 <polygon points="{star(0, 26.5, 4, 1.8)}" fill="{PINK}"/>''', (1000, 1000))
 
 # ================================================================ the flash over the camera view (in place)
-defs.append('''<radialGradient id="ps_flash" cx="0.5" cy="0.45" r="0.6">
+defs.append('''<radialGradient id="ps_flash_glow" cx="0.5" cy="0.45" r="0.6">
 <stop offset="0" stop-color="#FFFFFF" stop-opacity="0.95"/><stop offset="0.5" stop-color="#FFFBE0" stop-opacity="0.7"/><stop offset="1" stop-color="#FFF3B0" stop-opacity="0.35"/></radialGradient>''')
-part("ps_flash", '<rect x="0" y="0" width="800" height="600" fill="url(#ps_flash)"/>', (0, 1800))
+part("ps_flash", '<rect x="0" y="0" width="800" height="600" fill="url(#ps_flash_glow)"/>', (0, 1800))
 
 order = ["ps_set", "ps_lights_stands", "ps_lights_off", "ps_lights_on", "ps_lights_beams", "ps_lights_glow"]
 byid = {p.split('"')[1]: p for p in parts}
