@@ -27,12 +27,13 @@
 #include "screens/Welcome_Limelight.h"
 #include "screens/YouLose_Limelight.h"
 #include "screens/YouWin_Limelight.h"
+#include "stages/photo_shoot/Step1_Limelight.h"
 
 namespace {
-// Names the code answers as buttons: the Btn/btn family, the preloader's start and the
-// four halves of the sound switches.
+// Names the code answers as buttons: the Btn/btn family, the preloader's start, the
+// four halves of the sound switches and the press cameras of the photo shoot.
 bool isButtonName(const std::string& n) {
-    static const std::set<std::string> others{"start2", "s1", "s2", "s3", "s4"};
+    static const std::set<std::string> others{"start2", "s1", "s2", "s3", "s4", "camClickMc", "camClickMc1"};
     return n.rfind("Btn", 0) == 0 || n.rfind("btn", 0) == 0 || others.count(n) > 0;
 }
 
@@ -262,4 +263,44 @@ TEST_F(ScreenSweepTest, TheWinAndLoseScreens) {
     Limelight::currentLevel = 5;
     game->endLevel(0);
     EXPECT_GE(sweep("lose", game->youLose.get(), cycle), cycle * 2);
+}
+
+// The photo shoot's three views: its story, posing with the makeup button, the
+// close-up, and the cameras with their countdowns and the photo strip.
+TEST_F(ScreenSweepTest, ThePhotoShootsViews) {
+    startGame();
+    // Back from the first makeup visit, one pose before the last reveal.
+    Limelight::initCnt = 1;
+    Limelight::gameState = "makeUp";
+    Limelight::isPos1 = Limelight::isPos2 = true;
+    Limelight::poseCnt = 11;
+    Limelight::currentLevel = 1;
+    game->createTutorial();
+    game->startLevel();
+    auto* s = dynamic_cast<Step1_Limelight*>(game->container->step.get());
+    ASSERT_TRUE(s);
+    auto tapMiddle = [&](engine::DisplayObject* o) {
+        ASSERT_TRUE(o);
+        engine::Point p = o->bounds(nullptr).centre();
+        platform.press(p);
+        platform.release(p);
+    };
+    EXPECT_GT(sweep("photo shoot story", s, 40, {"popMc"}), 0);
+    tapMiddle(s->element("btnStart"));
+    EXPECT_GE(sweep("photo shoot posing", s, cycle, {"popMc"}), cycle);
+    ASSERT_TRUE(s->canPose && !s->isBusy);
+    tapMiddle(s->element("director"));
+    for (int i = 0; i < 60 && !s->isBusy && s->currentFrame() == 1; ++i) platform.tick();
+    EXPECT_GT(sweep("photo shoot close-up", s, 40), 0);
+    for (int i = 0; i < 200 && s->currentFrame() != 1; ++i) platform.tick();
+    ASSERT_EQ(s->currentFrame(), 1);
+    for (int i = 0; i < 200 && s->isBusy; ++i) platform.tick();
+    tapMiddle(s->element("innerPippa"));
+    for (int i = 0; i < 400 && s->popUpFrame != 3; ++i) platform.tick();
+    ASSERT_EQ(s->popUpFrame, 3);
+    EXPECT_GT(sweep("photo shoot third story", s, 20, {"popMc"}), 0);
+    tapMiddle(s->element("btnStart"));
+    for (int i = 0; i < 20 && !s->isCamShoot; ++i) platform.tick();
+    ASSERT_TRUE(s->isCamShoot);
+    EXPECT_GT(sweep("photo shoot cameras", s, cycle, {"popMc"}), 0);
 }
