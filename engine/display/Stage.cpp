@@ -155,8 +155,13 @@ void Stage::pointerMove(Point p) {
     dispatchBubbling(EventType::PointerMove, targetAt(p));
 }
 
-void Stage::startFollow(const DisplayPtr& obj) {
+void Stage::startFollow(const DisplayPtr& obj, bool keepOffset) {
     follow_ = obj;
+    followOffset_ = {};
+    if (obj && keepOffset) {
+        Point local = obj->parent() ? obj->parent()->globalToLocal(pointer_) : pointer_;
+        followOffset_ = {obj->x() - local.x, obj->y() - local.y};
+    }
     updateFollow();
 }
 
@@ -164,7 +169,7 @@ void Stage::updateFollow() {
     DisplayPtr o = follow_.lock();
     if (!o) return;
     Point local = o->parent() ? o->parent()->globalToLocal(pointer_) : pointer_;
-    o->setPosition(local.x, local.y);
+    o->setPosition(local.x + followOffset_.x, local.y + followOffset_.y);
 }
 
 }  // namespace engine

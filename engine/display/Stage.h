@@ -57,8 +57,10 @@ public:
     bool pointerVisible() const { return pointerVisible_; }
     void showPointer() { pointerVisible_ = true; }
     void hidePointer() { pointerVisible_ = false; }
-    // Keeps obj's origin on the pointer until stopFollow (or until obj is gone).
-    void startFollow(const DisplayPtr& obj);
+    // Keeps obj's origin on the pointer until stopFollow (or until obj is gone). With
+    // keepOffset, obj does not jump onto the pointer: it keeps the distance it has from
+    // the pointer now and moves along with it.
+    void startFollow(const DisplayPtr& obj, bool keepOffset = false);
     void stopFollow() { follow_.reset(); }
     DisplayObject* following() const { return follow_.lock().get(); }
 
@@ -75,6 +77,7 @@ private:
     Point pointer_;
     bool pointerVisible_ = true;
     DisplayRef follow_, over_, pressed_;
+    Point followOffset_;  // in the followed object's parent's space
 };
 
 }  // namespace engine

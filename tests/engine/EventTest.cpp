@@ -163,6 +163,24 @@ TEST_F(EventTest, FollowKeepsAnObjectOnThePointer) {
     EXPECT_FALSE(stage->pointerVisible());
 }
 
+TEST_F(EventTest, FollowCanKeepTheDistanceToThePointer) {
+    auto panel = std::make_shared<Clip>();
+    panel->setPosition(100, 50);
+    panel->setScale(2);
+    stage->addChild(panel);
+    auto brush = button("brush", 0, 0, panel.get());
+    stage->pointerMove({140, 90});
+    brush->setPosition(30, 10);  // (160, 70) on the stage: 20 right of and 20 above the pointer
+    stage->startFollow(brush, true);
+    EXPECT_EQ(brush->localToGlobal({0, 0}), (Point{160, 70}));
+    stage->pointerMove({300, 250});
+    EXPECT_EQ(brush->localToGlobal({0, 0}), (Point{320, 230}));
+    // Following afresh without the offset puts it on the pointer again.
+    stage->startFollow(brush);
+    EXPECT_EQ(brush->localToGlobal({0, 0}), (Point{300, 250}));
+    stage->stopFollow();
+}
+
 TEST_F(EventTest, GeometryConvertsPointsAndBoundsBetweenSpaces) {
     auto panel = std::make_shared<Clip>();
     panel->setPosition(100, 100);

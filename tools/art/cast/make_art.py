@@ -20,8 +20,14 @@ sys.path.insert(0, HERE)
 
 import director_json  # noqa: E402
 import director_svg  # noqa: E402
+import film_json  # noqa: E402
+import film_svg  # noqa: E402
+import makeup_json  # noqa: E402
+import makeup_svg  # noqa: E402
 import memory_json  # noqa: E402
 import memory_svg  # noqa: E402
+import photo_json  # noqa: E402
+import photo_svg  # noqa: E402
 import pippa_json  # noqa: E402
 import pippa_svg  # noqa: E402
 import poses  # noqa: E402
@@ -37,7 +43,13 @@ poses.build(pippa_json.sym, pippa_json.face)
 write("art/pippa.svg", pippa_svg.SVG_TEXT)
 write("art/director.svg", director_svg.SVG_TEXT)
 write("art/memory_cards.svg", memory_svg.SVG_TEXT)
+write("art/makeup_room.svg", makeup_svg.SVG_TEXT)
 write("symbols/pippa.json", json.dumps({"symbols": pippa_json.SYM}, indent=1))
 write("symbols/director.json", json.dumps({"symbols": director_json.SYM}, indent=1))
 write("symbols/memory_cards.json", json.dumps({"symbols": memory_json.SYM}, indent=1))
+write("symbols/makeup_room.json", json.dumps({"symbols": makeup_json.SYM}, indent=1))
 write("symbols/story.json", json.dumps({"symbols": story_json.SYM}, indent=1))
+write("art/photo_shoot.svg", photo_svg.SVG_TEXT)
+write("symbols/photo_shoot.json", json.dumps({"symbols": photo_json.SYM}, indent=1))
+write("art/film_shoot.svg", film_svg.SVG_TEXT)
+write("symbols/film_shoot.json", json.dumps({"symbols": film_json.SYM}, indent=1))

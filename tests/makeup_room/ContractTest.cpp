@@ -1,0 +1,234 @@
+// The assets against what the makeup room relies on, and every button's middle
+// reaching the button while the room animates.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "RoomWorld.h"
+#include "engine/assets/ClassRegistry.h"
+#include "engine/core/Inspector.h"
+#include "game/Step_Limelight.h"
+
+namespace {
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) s += l + "\n";
+    return s;
+}
+
+// The symbol placed under a path of instance names on its first span.
+const engine::Timeline* placed(const std::string& symbol, const std::string& path) {
+    const engine::SymbolLibrary& lib = roomLibrary();
+    const engine::Timeline* tl = lib.timeline(symbol);
+    size_t from = 0;
+    while (tl) {
+        size_t dot = path.find('.', from);
+        std::string part = path.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
+        const engine::Timeline* next = nullptr;
+        for (auto& layer : tl->layers)
+            for (auto& p : layer.placements)
+                if (!next && p.name == part && p.kind == engine::Placement::Kind::Symbol) next = lib.timeline(p.symbol);
+        tl = next;
+        if (dot == std::string::npos) break;
+        from = dot + 1;
+    }
+    return tl;
+}
+
+}  // namespace
+
+TEST(MakeupRoomAssets, HoldEverythingTheRoomAddresses) {
+    auto problems = roomLibrary().checkContract(Step2_Limelight::assetContract());
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+TEST(MakeupRoomAssets, RoomSymbolIsLinkedToTheClassTheContainerMakesForLevel2) {
+    EXPECT_EQ(StageRegistry::className(2), "Step2_Limelight");
+    EXPECT_TRUE(engine::ClassRegistry::has("Step2_Limelight"));
+    const engine::Timeline* tl = roomLibrary().timeline("Step2_Limelight");
+    ASSERT_NE(tl, nullptr);
+    EXPECT_EQ(tl->className, "Step2_Limelight");
+
+    RoomWorld w;
+    ASSERT_NE(w.room(), nullptr) << "level 2 did not make the makeup room";
+    EXPECT_EQ(w.room()->symbolName(), "Step2_Limelight");
+    EXPECT_EQ(engine::Inspector::get("stage").value_or(""), "Step2_Limelight");
+    EXPECT_EQ(engine::Inspector::get("stage.popStr").value_or(""), "\"\"");
+}
+
+// Each of Pippa's animations is the section of her frames after its label, long
+// enough for the frame where it stops or hands back.
+TEST(MakeupRoomAssets, PippasAnimationsReachTheirLastFrames) {
+    const engine::Timeline* pippa = placed("Step2_Limelight", "pippa");
+    ASSERT_NE(pippa, nullptr);
+    const std::pair<const char*, int> lengths[] = {{"normal", 1},      {"hairAnim", 9},     {"shadowAnim", 39},
+                                                   {"eyeOpenAnim", 16}, {"blusherAnim", 34}, {"lipStickAnim", 1}};
+    for (auto [label, frames] : lengths) {
+        const int start = pippa->frameOfLabel(label);
+        ASSERT_GT(start, 0) << label;
+        int end = pippa->totalFrames;
+        for (auto& [f, l] : pippa->labels)
+            if (f > start) {
+                end = f - 1;
+                break;
+            }
+        EXPECT_GE(end - start + 1, frames) << label;
+    }
+    // Where frame actions stop and hand back, the clips end there.
+    const std::pair<const char*, int> ends[] = {{"giftMc", 13}, {"pippa.lipMc", 19}, {"pippa.patchMc1.colorMc", 19}};
+    for (auto [path, frames] : ends) {
+        const engine::Timeline* tl = placed("Step2_Limelight", path);
+        ASSERT_NE(tl, nullptr) << path;
+        EXPECT_EQ(tl->totalFrames, frames) << path;
+    }
+}
+
+// Things that lie over buttons or follow the finger never take a press.
+TEST(MakeupRoomAssets, DecorationsAndCarriedThingsLetPressesThrough) {
+    RoomWorld w;
+    for (const char* name : {"pippa", "giftMc", "alertAnim", "Dlip", "Dblusher", "Dbrush"}) {
+        auto* c = dynamic_cast<engine::Container*>(w.find(name));
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_FALSE(c->mouseEnabled()) << name;
+        EXPECT_FALSE(c->mouseChildren()) << name;
+    }
+    for (int n = 1; n <= 4; ++n) {
+        auto* icon = dynamic_cast<engine::Container*>(w.find("btnIcon" + std::to_string(n)));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_FALSE(icon->mouseChildren()) << "a press on an icon must name the icon";
+    }
+}
+
+namespace {
+
+// Names the room answers as buttons.
+bool isButtonName(const std::string& n) {
+    static const std::set<std::string> tools{"brush", "blusher", "s1", "s2", "s3", "s4", "c1", "c2", "c3",
+                                             "lip1",  "lip2",    "lip3", "lip4", "styleAnim1", "styleAnim2",
+                                             "styleAnim3", "styleAnim4"};
+    return n.rfind("Btn", 0) == 0 || n.rfind("btn", 0) == 0 || tools.count(n) > 0;
+}
+
+bool takesPresses(const engine::DisplayObject* o) {
+    if (!o->mouseEnabled()) return false;
+    for (const engine::Container* p = o->parent(); p; p = p->parent())
+        if (!p->mouseChildren()) return false;
+    return true;
+}
+
+void collectButtons(engine::DisplayObject* o, std::vector<engine::DisplayObject*>& out) {
+    if (!o->visible()) return;
+    if (isButtonName(o->name())) {
+        out.push_back(o);
+        return;
+    }
+    if (auto* c = dynamic_cast<engine::Container*>(o))
+        for (auto& child : c->children()) collectButtons(child.get(), out);
+}
+
+// What on a clip's frame is caught between two keys of a motion: "layer (symbol)", or
+// empty when everything there stands on a key or holds still.
+std::string midMotion(const engine::Clip& c) {
+    const engine::Timeline* tl = c.timeline();
+    if (!tl) return {};
+    const int f = c.currentFrame();
+    for (const auto& layer : tl->layers)
+        for (const auto& p : layer.placements) {
+            if (f < p.first || f > p.last) continue;
+            for (size_t i = 0; i + 1 < p.keys.size(); ++i) {
+                const engine::Keyframe &a = p.keys[i], &b = p.keys[i + 1];
+                if (!(a.frame < f && f < b.frame) || !a.tween) continue;
+                if (a.x != b.x || a.y != b.y || a.scaleX != b.scaleX || a.scaleY != b.scaleY ||
+                    a.rotation != b.rotation || a.alpha != b.alpha)
+                    return layer.name + " (" + tl->symbol + ")";
+            }
+        }
+    return {};
+}
+
+void collectClips(engine::DisplayObject* o, std::vector<engine::Clip*>& out) {
+    if (!o->visible()) return;
+    if (auto* c = dynamic_cast<engine::Clip*>(o)) out.push_back(c);
+    if (auto* c = dynamic_cast<engine::Container*>(o))
+        for (auto& child : c->children()) collectClips(child.get(), out);
+}
+
+// Ticks n times; at each tick the middle of every button that can take a press must
+// reach it, and every clip that rests shows finished art (nothing halfway through a
+// motion or a fade). Returns how many buttons were checked.
+struct Sweep {
+    std::set<std::string> failed;
+    std::map<const engine::Clip*, int> stillAt;  // clips that stood still at the last tick
+};
+
+int sweep(RoomWorld& w, int ticks, Sweep& s) {
+    int checked = 0;
+    std::set<std::string>& failed = s.failed;
+    std::map<const engine::Clip*, int>& stillAt = s.stillAt;
+    for (int t = 0; t < ticks; ++t) {
+        std::vector<engine::Clip*> clips;
+        collectClips(w.room(), clips);
+        std::map<const engine::Clip*, int> still;
+        for (auto* c : clips) {
+            if (c->isPlaying() || !c->visibleOnStage() || c->alpha() <= 0) continue;
+            still[c] = c->currentFrame();
+            auto was = stillAt.find(c);
+            if (was == stillAt.end() || was->second != c->currentFrame()) continue;
+            const std::string what = midMotion(*c);
+            if (!what.empty() && failed.insert(c->symbolName() + std::to_string(c->currentFrame())).second)
+                ADD_FAILURE() << c->name() << " rests on frame " << c->currentFrame() << " with " << what
+                              << " caught in mid-motion";
+        }
+        stillAt = std::move(still);
+        std::vector<engine::DisplayObject*> buttons;
+        collectButtons(w.room(), buttons);
+        for (auto* b : buttons) {
+            if (!b->visibleOnStage() || !takesPresses(b)) continue;
+            ++checked;
+            engine::DisplayObject* target = w.platform.stage().targetAt(b->bounds(nullptr).centre());
+            const bool reached = target == b || target->isDescendantOf(b);
+            if (!reached && failed.insert(b->name()).second)
+                ADD_FAILURE() << "a tap on the middle of " << b->name() << " (" << w.label("popMc")
+                              << ") lands on '" << target->name() << "'";
+        }
+        w.tick();
+    }
+    return checked;
+}
+
+}  // namespace
+
+TEST(MakeupRoomButtons, EveryButtonsMiddleReachesItWhileTheRoomAnimates) {
+    RoomWorld w;
+    Sweep failed;
+    int checked = sweep(w, 25, failed);
+    for (int icon = 1; icon <= 4; ++icon) {
+        w.tap("btnIcon" + std::to_string(icon));  // the box opens, the pop-up comes (and the last one goes)
+        checked += sweep(w, 45, failed);
+    }
+    // With the lipstick pop-up open: one lipstick carried over the others.
+    w.tap("lip1");
+    checked += sweep(w, 5, failed);
+    w.tap("btnClose");
+    checked += sweep(w, 30, failed);
+    // The eye pop-up: the brush carried, dipped and carried over the pans.
+    w.openTool(2);
+    w.tap("brush");
+    checked += sweep(w, 3, failed);
+    w.tap("s2");
+    checked += sweep(w, 8, failed);
+    w.tapAt(w.face());
+    checked += sweep(w, 60, failed);
+    w.openTool(3);
+    w.tap("blusher");
+    w.tap("c1");
+    checked += sweep(w, 15, failed);
+    EXPECT_GT(checked, 1000);
+
+    RoomWorld guided(true);
+    Sweep other;
+    checked = sweep(guided, 25, other);
+    EXPECT_GT(checked, 25) << "the icons and the logo, under the guided pointer";
+}
