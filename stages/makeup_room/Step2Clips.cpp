@@ -70,14 +70,7 @@ void showPatch(engine::Clip* patch, const std::string& shade, bool full) {
 
 }  // namespace
 
-bool Step2_Limelight::firstTimeWired(engine::DisplayObject* o) {
-    if (!o) return false;
-    std::erase_if(wired_, [](const std::weak_ptr<engine::DisplayObject>& w) { return w.expired(); });
-    for (auto& w : wired_)
-        if (w.lock().get() == o) return false;
-    wired_.push_back(o->weak_from_this());
-    return true;
-}
+bool Step2_Limelight::firstTimeWired(engine::DisplayObject* o) { return wired_.first(o); }
 
 void Step2_Limelight::wireClips() {
     if (engine::Clip* p = pippa()) {

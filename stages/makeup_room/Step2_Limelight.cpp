@@ -9,6 +9,7 @@
 #include "engine/display/Stage.h"
 #include "engine/platform/Platform.h"
 #include "game/Limelight.h"
+#include "game/StageSupport.h"
 
 using SC = SoundController_Limelight;
 
@@ -16,15 +17,9 @@ LIMELIGHT_STAGE(2, Step2_Limelight)
 
 namespace {
 
-void playSound(int id) {
-    if (auto& s = Limelight::soundController) s->playSound(id);
-}
-void stopSound(int id) {
-    if (auto& s = Limelight::soundController) s->stopSound(id);
-}
-void playMusic(int id) {
-    if (auto& s = Limelight::soundController) s->playMusic(id);
-}
+using stage_support::playSound;
+using stage_support::stopSound;
+using stage_support::playMusic;
 
 int random(int n) { return engine::Random::shared().choice(n); }
 

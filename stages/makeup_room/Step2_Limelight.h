@@ -7,6 +7,7 @@
 
 #include "engine/assets/SymbolLibrary.h"
 #include "engine/core/Geometry.h"
+#include "game/StageSupport.h"
 #include "game/Step_Limelight.h"
 
 // The makeup room (level 2): Pippa at the mirror with four tools. Pressing a tool's
@@ -145,5 +146,5 @@ private:
     PopWait popWait_ = PopWait::Nothing;
     DipWait dipWait_ = DipWait::Nothing;
     PippaWait pippaWait_ = PippaWait::Nothing;
-    std::vector<std::weak_ptr<engine::DisplayObject>> wired_;
+    stage_support::WiredOnce wired_;
 };

@@ -13,14 +13,7 @@ Step4_Limelight* stageOf(engine::Clip& c) { return dynamic_cast<Step4_Limelight*
 
 }  // namespace
 
-bool Step4_Limelight::firstTimeWired(engine::DisplayObject* o) {
-    if (!o) return false;
-    std::erase_if(wired_, [](const std::weak_ptr<engine::DisplayObject>& w) { return w.expired(); });
-    for (auto& w : wired_)
-        if (w.lock().get() == o) return false;
-    wired_.push_back(o->weak_from_this());
-    return true;
-}
+bool Step4_Limelight::firstTimeWired(engine::DisplayObject* o) { return wired_.first(o); }
 
 void Step4_Limelight::wireClips() {
     if (engine::Clip* p = clip("pippa"); p && firstTimeWired(p)) wirePippa(*p);

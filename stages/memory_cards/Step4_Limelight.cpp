@@ -6,6 +6,7 @@
 #include "engine/core/Inspector.h"
 #include "engine/core/Random.h"
 #include "game/Limelight.h"
+#include "game/StageSupport.h"
 #include "game/StoryPanel.h"
 
 using SC = SoundController_Limelight;
@@ -14,12 +15,8 @@ LIMELIGHT_STAGE(4, Step4_Limelight)
 
 namespace {
 
-void playSound(int id) {
-    if (auto& s = Limelight::soundController) s->playSound(id);
-}
-void stopSound(int id) {
-    if (auto& s = Limelight::soundController) s->stopSound(id);
-}
+using stage_support::playSound;
+using stage_support::stopSound;
 
 int random(int n) { return engine::Random::shared().choice(n); }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/SymbolLibrary.h"
+#include "game/StageSupport.h"
 #include "game/TimedStep_Limelight.h"
 
 // The pose memory cards: the director thinks of a pose, a film strip of two to four
@@ -113,5 +114,5 @@ private:
     bool firstTimeWired(engine::DisplayObject* o);
 
     Awaiting awaiting_ = Awaiting::Nothing;
-    std::vector<std::weak_ptr<engine::DisplayObject>> wired_;
+    stage_support::WiredOnce wired_;
 };

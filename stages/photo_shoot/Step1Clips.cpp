@@ -6,6 +6,7 @@
 
 #include "audio/SoundController_Limelight.h"
 #include "game/Limelight.h"
+#include "game/StageSupport.h"
 #include "game/cast/Director.h"
 #include "stages/photo_shoot/Step1_Limelight.h"
 
@@ -15,9 +16,7 @@ Step1_Limelight* stageOf(engine::Clip& c) { return dynamic_cast<Step1_Limelight*
 
 void rest(engine::Clip& c) { c.stop(); }
 
-void stopSound(int id) {
-    if (auto& s = Limelight::soundController) s->stopSound(id);
-}
+using stage_support::stopSound;
 
 // A clip that only ever rests where it is sent.
 void restOnEveryFrame(engine::Clip& c) {
@@ -42,14 +41,7 @@ void wirePoses(engine::Clip& pippa) {
 
 }  // namespace
 
-bool Step1_Limelight::firstTimeWired(engine::DisplayObject* o) {
-    if (!o) return false;
-    std::erase_if(wired_, [](const std::weak_ptr<engine::DisplayObject>& w) { return w.expired(); });
-    for (auto& w : wired_)
-        if (w.lock().get() == o) return false;
-    wired_.push_back(o->weak_from_this());
-    return true;
-}
+bool Step1_Limelight::firstTimeWired(engine::DisplayObject* o) { return wired_.first(o); }
 
 void Step1_Limelight::wireClips() {
     if (engine::Clip* pop = clip("popMc"); pop && firstTimeWired(pop)) restOnEveryFrame(*pop);

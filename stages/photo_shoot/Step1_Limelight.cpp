@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/display/Leaves.h"
 #include "game/Limelight.h"
+#include "game/StageSupport.h"
 #include "game/StoryPanel.h"
 
 using SC = SoundController_Limelight;
@@ -15,15 +16,9 @@ LIMELIGHT_STAGE(1, Step1_Limelight)
 
 namespace {
 
-void playSound(int id) {
-    if (auto& s = Limelight::soundController) s->playSound(id);
-}
-void stopSound(int id) {
-    if (auto& s = Limelight::soundController) s->stopSound(id);
-}
-void playMusic(int id) {
-    if (auto& s = Limelight::soundController) s->playMusic(id);
-}
+using stage_support::playSound;
+using stage_support::stopSound;
+using stage_support::playMusic;
 
 int random(int n) { return engine::Random::shared().choice(n); }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/SymbolLibrary.h"
+#include "game/StageSupport.h"
 #include "game/TimedStep_Limelight.h"
 
 // The photo shoot, the first stage. A story sends Pippa to the makeup room; back on the
@@ -137,5 +138,5 @@ private:
     void wirePopCamera(engine::Clip& camera, int stopFrame);
     void wireCameraPippa(engine::Clip& pippa);
 
-    std::vector<std::weak_ptr<engine::DisplayObject>> wired_;
+    stage_support::WiredOnce wired_;
 };
