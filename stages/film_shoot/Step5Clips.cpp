@@ -30,14 +30,7 @@ void effectAt(engine::Clip& c, int frame, const char* name) {
 
 }  // namespace
 
-bool Step5_Limelight::firstTimeWired(engine::DisplayObject* o) {
-    if (!o) return false;
-    std::erase_if(wired_, [](const std::weak_ptr<engine::DisplayObject>& w) { return w.expired(); });
-    for (auto& w : wired_)
-        if (w.lock().get() == o) return false;
-    wired_.push_back(o->weak_from_this());
-    return true;
-}
+bool Step5_Limelight::firstTimeWired(engine::DisplayObject* o) { return wired_.first(o); }
 
 void Step5_Limelight::wireStageClips() {
     if (engine::Clip* p = studioPippa(); p && firstTimeWired(p)) wireStudioPippa(*p);

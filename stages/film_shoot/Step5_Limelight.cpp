@@ -10,6 +10,7 @@
 #include "engine/display/Stage.h"
 #include "engine/platform/Platform.h"
 #include "game/Limelight.h"
+#include "game/StageSupport.h"
 #include "game/Snapshot.h"
 #include "game/StoryPanel.h"
 
@@ -19,12 +20,8 @@ LIMELIGHT_STAGE(5, Step5_Limelight)
 
 namespace {
 
-void playSound(int id) {
-    if (auto& s = Limelight::soundController) s->playSound(id);
-}
-void stopSound(int id) {
-    if (auto& s = Limelight::soundController) s->stopSound(id);
-}
+using stage_support::playSound;
+using stage_support::stopSound;
 
 int random(int n) { return engine::Random::shared().choice(n); }
 

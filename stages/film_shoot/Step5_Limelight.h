@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/SymbolLibrary.h"
+#include "game/StageSupport.h"
 #include "game/TimedStep_Limelight.h"
 
 namespace engine {
@@ -124,5 +125,5 @@ private:
 
     Awaiting awaiting_ = Awaiting::Nothing;
     std::shared_ptr<engine::DisplayObject> frozen_;
-    std::vector<std::weak_ptr<engine::DisplayObject>> wired_;
+    stage_support::WiredOnce wired_;
 };
