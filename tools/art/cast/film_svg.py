@@ -219,7 +219,7 @@ def corners(colour):
 
 
 # Dimmed all round the window, so the picture reads as seen through the camera.
-part("fs_vf_mask", f'''<path d="M-1700,-1300 L1700,-1300 L1700,1300 L-1700,1300 Z M{-VW},{-VH + 18} Q{-VW},{-VH} {-VW + 18},{-VH} L{VW - 18},{-VH} Q{VW},{-VH} {VW},{-VH + 18} L{VW},{VH - 18} Q{VW},{VH} {VW - 18},{VH} L{-VW + 18},{VH} Q{-VW},{VH} {-VW},{VH - 18} Z"
+part("fs_vf_mask", f'''<path d="M-900,-600 L900,-600 L900,600 L-900,600 Z M{-VW},{-VH + 18} Q{-VW},{-VH} {-VW + 18},{-VH} L{VW - 18},{-VH} Q{VW},{-VH} {VW},{-VH + 18} L{VW},{VH - 18} Q{VW},{VH} {VW - 18},{VH} L{-VW + 18},{VH} Q{-VW},{VH} {-VW},{VH - 18} Z"
  fill="{PLUM}" fill-opacity="0.42" fill-rule="evenodd"/>''', (2600, 1500))
 part("fs_vf_neutral", corners("#FFFFFF") + f'''
 <path d="M-12,0 L12,0 M0,-12 L0,12" stroke="#FFFFFF" stroke-width="3" stroke-linecap="round" fill="none"/>''', (900, 400))
