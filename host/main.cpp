@@ -1,6 +1,7 @@
 // limelight [--headless] [--seed N] [--platform android|amz|ios] [--screen WxH] [--module PATH]
-//           [--script FILE] [--record FILE]
+//           [--script FILE] [--record FILE] [--help] [--version]
 #include <iostream>
+#include <string>
 
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/WindowPlatform.h"
@@ -8,7 +9,43 @@
 #include "host/Platforms.h"
 #include "host/automation/Session.h"
 
+namespace {
+
+const char* help() {
+    return "Limelight: a day as a film star, for children of three to seven.\n"
+           "\n"
+           "usage: limelight [OPTION]...\n"
+           "\n"
+           "Without options the game opens in a window. F11 switches to full screen, Escape is\n"
+           "the back key.\n"
+           "\n"
+           "  --headless          no window and no sound card; commands come from --script or\n"
+           "                      from standard input (see docs/automation.md)\n"
+           "  --script FILE       play the commands in FILE, then end\n"
+           "  --record FILE       write every input of the run to FILE, to replay it\n"
+           "  --seed N            seed the random choices, so a run can be replayed\n"
+           "  --platform NAME     android, amz or ios: the platform the game behaves as\n"
+           "  --screen WxH        the screen size in pixels the game is told of\n"
+           "  --module PATH       load the game module from PATH\n"
+           "  --help              show this help and end\n"
+           "  --version           show the version and end\n";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // Asked for help or the version: answer and end, whatever else the line says.
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::cout << help();
+            return 0;
+        }
+        if (a == "--version") {
+            std::cout << "limelight " << LIMELIGHT_VERSION << "\n";
+            return 0;
+        }
+    }
     AppOptions options;
     std::string error;
     automation::SessionOptions session;
