@@ -67,6 +67,7 @@ bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::
                 error = "--screen wants WIDTHxHEIGHT in pixels, not " + v;
                 return false;
             }
+            out.screenGiven = true;
         } else if (a == "--module") {
             if (!value(v)) return false;
             if (v.empty()) {

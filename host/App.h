@@ -18,6 +18,7 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;  // none: a fresh one
     std::string platform;               // "android", "amz", "ios"; empty: the build's
     int screenWidth = 800, screenHeight = 480;  // reported screen resolution, pixels
+    bool screenGiven = false;                   // --screen was given (a window otherwise reports the desktop's)
     std::string modulePath;             // empty: the game module next to the executable
     // Arguments this parser does not know, in order, for layers on top (automation).
     std::vector<std::string> rest;

@@ -30,8 +30,12 @@ std::unique_ptr<engine::BasicPlatform> makePlatform(const AppOptions& options, s
     }
     engine::WindowOptions w;
     w.assetRoot = defaultAssetRoot();
-    w.width = options.screenWidth;
-    w.height = options.screenHeight;
+    // The screen the platform table reads, as headless; the window takes the shape of the
+    // visible area the table then chooses.
+    if (options.screenGiven) {
+        w.screenWidth = options.screenWidth;
+        w.screenHeight = options.screenHeight;
+    }
     try {
         return std::make_unique<engine::WindowPlatform>(w);
     } catch (const std::exception& e) {

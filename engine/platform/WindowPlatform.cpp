@@ -4,6 +4,7 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -143,6 +144,11 @@ AudioDevice& WindowPlatform::audio() { return *audio_; }
 
 DeviceInfo WindowPlatform::deviceInfo() const {
     DeviceInfo d = BasicPlatform::deviceInfo();
+    if (options_.screenWidth > 0 && options_.screenHeight > 0) {
+        d.screenWidth = options_.screenWidth;
+        d.screenHeight = options_.screenHeight;
+        return d;
+    }
     SDL_DisplayMode mode{};
     int display = SDL_GetWindowDisplayIndex(window_);
     if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.w > 0 && mode.h > 0) {
@@ -150,6 +156,29 @@ DeviceInfo WindowPlatform::deviceInfo() const {
         d.screenHeight = mode.h;
     }
     return d;
+}
+
+void WindowPlatform::setVisibleArea(int width, int height) {
+    BasicPlatform::setVisibleArea(width, height);
+    if (!window_ || fullScreen()) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    fitWindow(w, visibleWidth(), visibleHeight());
+}
+
+void WindowPlatform::fitWindow(int width, int areaWidth, int areaHeight) {
+    double w = std::max(width, 160), h = w * areaHeight / areaWidth;
+    SDL_Rect usable{};
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        // Room for the window manager's frame around it.
+        const double fit = std::min({1.0, usable.w * 0.95 / w, usable.h * 0.9 / h});
+        w *= fit;
+        h *= fit;
+    }
+    SDL_SetWindowSize(window_, int(std::lround(w)), int(std::lround(h)));
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display));
 }
 
 int WindowPlatform::orientation() const {

@@ -28,6 +28,8 @@ struct WindowOptions {
     std::string assetRoot = "assets";
     std::string title = "Limelight";
     int width = 800, height = 480;  // the window's first size, in window coordinates
+    // The screen deviceInfo() reports; 0 x 0 reports the desktop's own.
+    int screenWidth = 0, screenHeight = 0;
     bool fullScreen = false;
     // Automatic: a GPU renderer where there is one, SDL's software renderer otherwise
     // (also when the only OpenGL is a software one). LIMELIGHT_RENDERER=software or
@@ -68,6 +70,9 @@ public:
     const Clock& clock() const override { return clock_; }
     AudioDevice& audio() override;
     DeviceInfo deviceInfo() const override;
+    // The window takes the shape of the new visible area (its width kept, fitted inside
+    // the desktop), unless it is full screen.
+    void setVisibleArea(int width, int height) override;
     // The display's orientation as SDL reports it; the last one seen where it cannot tell.
     int orientation() const override;
     void setKeepAwake(bool on) override;
@@ -101,6 +106,9 @@ protected:
 
 private:
     void makeRenderer(WindowOptions::Rendering rendering);
+    // The window size for an area of the given shape: `width` wide, or smaller so that
+    // it fits the desktop's usable part.
+    void fitWindow(int width, int areaWidth, int areaHeight);
     void pollEvents();
     void handle(const SDL_Event& e);
     void lifecycle(bool nowActive);
