@@ -184,7 +184,14 @@ std::string MainClass::resolvedModulePath() const {
     if (!modulePath.empty()) return modulePath;
     const std::string file = std::string(moduleName) + ClassLoader::moduleExtension();
     const std::string folder = ClassLoader::applicationFolder();
-    return folder.empty() ? file : (std::filesystem::path(folder) / file).string();
+    if (folder.empty()) return file;
+    // Next to the executable (the build tree), else in lib/limelight beside its bin/
+    // folder (an installation).
+    const std::filesystem::path exe(folder);
+    const std::filesystem::path installed = exe.parent_path() / "lib" / "limelight" / file;
+    std::error_code ec;
+    if (!std::filesystem::exists(exe / file, ec) && std::filesystem::exists(installed, ec)) return installed.string();
+    return (exe / file).string();
 }
 
 void MainClass::loadModule() {

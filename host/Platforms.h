@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/BasicPlatform.h"
 #include "host/App.h"
@@ -9,5 +10,9 @@
 // error set when there is none (no display for a window).
 std::unique_ptr<engine::BasicPlatform> makePlatform(const AppOptions& options, std::string& error);
 
-// Where the assets are: an "assets" folder next to the executable, else the source tree's.
-std::string defaultAssetRoot();
+// The folders the game's assets are looked for in, in order: "assets" next to the
+// executable, then share/limelight/assets beside its bin/ folder (where an installation
+// and the build tree keep them).
+std::vector<std::string> assetFolders();
+// The first of them that holds symbols/; empty with error naming every folder tried.
+std::string defaultAssetRoot(std::string& error);

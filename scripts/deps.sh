@@ -4,7 +4,7 @@
 set -e
 PKGS="build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev librsvg2-dev
 libfontconfig-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libvorbis-dev
-fonts-comic-neue fonts-dejavu-core xvfb xauth xdotool"
+fonts-comic-neue fonts-dejavu-core xvfb xauth xdotool appstream desktop-file-utils"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
