@@ -1,5 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -243,6 +247,12 @@ void Renderer::drawStage(const Stage& stage, int outputWidth, int outputHeight, 
     SDL_RenderClear(sdl_);
     ExactFit fit{stage.stageWidth(), stage.stageHeight(), double(outputWidth), double(outputHeight)};
     if (!fit.valid()) return;
+    // A new output size (a resize) makes the rasters of every other size useless.
+    if (outputWidth != outputWidth_ || outputHeight != outputHeight_) {
+        dropUndrawn_ = outputWidth_ != 0;
+        outputWidth_ = outputWidth;
+        outputHeight_ = outputHeight;
+    }
     draw(stage, fit.view(), {0, 0, double(outputWidth), double(outputHeight)}, true);
 }
 
@@ -544,7 +554,12 @@ void Renderer::endFrame() {
     sweepObjects(texts_);
     sweepObjects(pictures_);
 
-    if (bytes > budget_) {
+    // After a resize only what this frame drew is kept; the rest is made again at the
+    // new size when it shows.
+    const bool resized = dropUndrawn_;
+    const std::size_t budget = resized ? 0 : budget_;
+    dropUndrawn_ = false;
+    if (bytes > budget) {
         // Least recently drawn first; what this frame drew stays.
         std::vector<std::pair<std::uint64_t, Texture*>> order;
         for (auto& [k, e] : art_) order.push_back({e.tex.lastUsed, &e.tex});
@@ -552,7 +567,7 @@ void Renderer::endFrame() {
         for (auto& [k, e] : pictures_) order.push_back({e.tex.lastUsed, &e.tex});
         std::sort(order.begin(), order.end(), [](auto& x, auto& y) { return x.first < y.first; });
         for (auto& [used, t] : order) {
-            if (bytes <= budget_ || used >= frame_) break;
+            if (bytes <= budget || used >= frame_) break;
             bytes -= t->bytes;
             release(*t);
             t->width = t->height = 0;
@@ -566,6 +581,10 @@ void Renderer::endFrame() {
         drop(texts_);
         drop(pictures_);
         count = art_.size() + texts_.size() + pictures_.size();
+#ifdef __GLIBC__
+        // Large rasters come from the heap; hand what a resize freed back to the system.
+        if (resized) malloc_trim(0);
+#endif
     }
     stats_.textures = count;
     stats_.bytes = bytes;

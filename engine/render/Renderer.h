@@ -72,7 +72,8 @@ public:
     // With the cache off, every graphic and text is rasterised afresh for every draw
     // (what the cache saves, for the benchmark).
     void setRasterCache(bool on) { caching_ = on; }
-    // Texture memory kept for objects not drawn in the latest frame.
+    // Texture memory kept for objects not drawn in the latest frame (at the same output
+    // size: a drawStage at a new size keeps only what it drew).
     void setCacheBudget(std::size_t bytes) { budget_ = bytes; }
     const Stats& stats() const { return stats_; }
     void resetCounters();
@@ -130,7 +131,9 @@ private:
     int maxSide_ = CairoRasterizer::maxSide;
     Rect clip_;
     std::uint64_t frame_ = 0;
-    std::size_t budget_ = std::size_t(256) << 20;
+    std::size_t budget_ = std::size_t(64) << 20;
+    int outputWidth_ = 0, outputHeight_ = 0;  // of the latest drawStage
+    bool dropUndrawn_ = false;
     Stats stats_;
     std::map<std::tuple<const SvgDocument*, std::string, std::int64_t, std::int64_t>, ArtEntry> art_;
     std::map<std::tuple<const DisplayObject*, std::int64_t, std::int64_t>, ObjectEntry> texts_;
