@@ -255,8 +255,17 @@ bool WindowPlatform::step() {
 void WindowPlatform::draw() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    // Nothing moved, nothing to draw: the window keeps the last picture.
+    const std::uint64_t picture = renderer_->signature(stage(), w, h, background());
+    if (skipStill_ && picture == shown_ && !exposed_ && !renderer_->redrawNeeded()) {
+        ++skippedFrames_;
+        return;
+    }
+    shown_ = picture;
+    exposed_ = false;
     renderer_->drawStage(stage(), w, h, background());
     SDL_RenderPresent(sdl_);
+    ++drawnFrames_;
 }
 
 bool WindowPlatform::capture(std::vector<std::uint32_t>& pixels, int& width, int& height) {
@@ -294,6 +303,14 @@ void WindowPlatform::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_HIDDEN: lifecycle(false); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED: lifecycle(true); break;
+                default: break;
+            }
+            // The system may have lost the window's picture, or changed its size.
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: exposed_ = true; break;
                 default: break;
             }
             break;

@@ -43,7 +43,9 @@ struct WindowOptions {
 // renderer, SDL_mixer sound, the system's browser for links.
 //
 // - The visible area is stretched over the whole window (exact fit, proportions not
-//   kept) and drawn every tick, at a steady frame rate (25 by default).
+//   kept), at a steady frame rate (25 by default). A tick that changes nothing on the
+//   screen draws nothing: the window keeps its picture until something moves, or the
+//   system asks for the picture again.
 // - The mouse and the first finger of a touch screen are the one pointer, mapped from
 //   window coordinates to stage coordinates through the same exact fit.
 // - The system's pointer shows while the stage's pointer is visible (Stage::hidePointer).
@@ -92,6 +94,12 @@ public:
 
     void toggleFullScreen();
     bool fullScreen() const;
+    // Ticks whose picture was drawn, and ticks that changed nothing on the screen and so
+    // drew nothing.
+    std::uint64_t drawnFrames() const { return drawnFrames_; }
+    std::uint64_t skippedFrames() const { return skippedFrames_; }
+    // Off: every tick is drawn, changed or not (what skipping saves, for the benchmark).
+    void setSkipStillFrames(bool on) { skipStill_ = on; }
     // Window coordinates to stage coordinates and back, for the current window size.
     ExactFit pointerFit() const;
     // The window's size in window coordinates (as pointer events and xdotool see it).
@@ -113,6 +121,10 @@ private:
     void handle(const SDL_Event& e);
     void lifecycle(bool nowActive);
     void draw();
+    std::uint64_t shown_ = 0;  // fingerprint of the picture on the window
+    std::uint64_t drawnFrames_ = 0, skippedFrames_ = 0;
+    bool skipStill_ = true;
+    bool exposed_ = true;      // the window needs its picture again whatever it shows
 
     WindowOptions options_;
     SDL_Window* window_ = nullptr;

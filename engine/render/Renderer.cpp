@@ -226,6 +226,7 @@ bool Renderer::rasterScale(const DisplayObject& o, const Matrix& m, const Rect& 
 
 void Renderer::draw(const DisplayObject& root, const Matrix& view, const Rect& clip, bool ownTransform) {
     ++frame_;
+    usedStandIn_ = false;
     if (!sdl_) return;
     SDL_Rect cr{int(std::floor(clip.x)), int(std::floor(clip.y)), 0, 0};
     cr.w = int(std::ceil(clip.right())) - cr.x;
@@ -254,6 +255,54 @@ void Renderer::drawStage(const Stage& stage, int outputWidth, int outputHeight, 
         outputHeight_ = outputHeight;
     }
     draw(stage, fit.view(), {0, 0, double(outputWidth), double(outputHeight)}, true);
+}
+
+namespace {
+
+struct Fingerprint {
+    std::uint64_t h = 1469598103934665603ull;
+    void add(const void* p, std::size_t n) {
+        auto* b = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    template <class T> void add(const T& v) { add(&v, sizeof v); }
+};
+
+void fingerprint(const DisplayObject& o, const Matrix& parent, double alpha, Fingerprint& f) {
+    if (!o.visible()) return;
+    const double a = o.alpha();
+    alpha *= std::isfinite(a) ? std::clamp(a, 0.0, 1.0) : 0.0;
+    if (alpha <= 0) return;
+    const Matrix m = parent * o.localMatrix();
+    if (auto* c = dynamic_cast<const Container*>(&o)) {
+        for (const DisplayPtr& child : c->children())
+            if (child) fingerprint(*child, m, alpha, f);
+        return;
+    }
+    f.add(&o);
+    f.add(o.contentVersion());
+    f.add(alpha);
+    f.add(m.a);
+    f.add(m.b);
+    f.add(m.c);
+    f.add(m.d);
+    f.add(m.tx);
+    f.add(m.ty);
+}
+
+}  // namespace
+
+std::uint64_t Renderer::signature(const Stage& stage, int outputWidth, int outputHeight,
+                                  std::uint32_t background) const {
+    Fingerprint f;
+    f.add(outputWidth);
+    f.add(outputHeight);
+    f.add(background);
+    f.add(stage.stageWidth());
+    f.add(stage.stageHeight());
+    for (const DisplayPtr& child : stage.children())
+        if (child) fingerprint(*child, Matrix{}, 1.0, f);
+    return f.h;
 }
 
 void Renderer::visit(const DisplayObject& o, const Matrix& parent, double alpha, bool own) {
@@ -305,6 +354,8 @@ void Renderer::drawGraphic(const Graphic& g, const Matrix& m, double alpha) {
         return &e.tex;
     };
     Texture* t = chooseRaster(caching_, settled, exact, step, find, make, [this](Texture& old) { release(old); });
+    // Drawn from a raster of another scale: the exact one follows once it holds still.
+    if (t->scaleX != fromGrid(exact.first) || t->scaleY != fromGrid(exact.second)) usedStandIn_ = true;
     t->lastUsed = frame_;
     Matrix a = m * Matrix::translation(-art.origin.x, -art.origin.y) * scaling(1 / t->scaleX, 1 / t->scaleY) *
                Matrix::translation(t->left, t->top);
@@ -358,6 +409,8 @@ void Renderer::drawText(const TextField& tf, const Matrix& m, double alpha) {
         return &e.tex;
     };
     Texture* t = chooseRaster(caching_, settled, exact, step, find, make, [this](Texture& old) { release(old); });
+    // Drawn from a raster of another scale: the exact one follows once it holds still.
+    if (t->scaleX != fromGrid(exact.first) || t->scaleY != fromGrid(exact.second)) usedStandIn_ = true;
     t->lastUsed = frame_;
     blit(*t, m * scaling(1 / t->scaleX, 1 / t->scaleY) * Matrix::translation(t->left, t->top), alpha);
 }

@@ -67,6 +67,13 @@ public:
     // visible area (its stage size, from (0, 0)) stretched over the output.
     void drawStage(const Stage& stage, int outputWidth, int outputHeight, std::uint32_t background);
 
+    // A fingerprint of what drawStage would draw now (every visible object's transform,
+    // alpha and content, the output size and the background): equal fingerprints draw the
+    // same picture, so a platform may skip the frame. After a frame drawn from stand-in
+    // rasters (an object in the middle of a zoom), redrawNeeded() asks for one more.
+    std::uint64_t signature(const Stage& stage, int outputWidth, int outputHeight, std::uint32_t background) const;
+    bool redrawNeeded() const { return usedStandIn_; }
+
     // Drops every texture (they are made again on demand).
     void clearCache();
     // With the cache off, every graphic and text is rasterised afresh for every draw
@@ -133,6 +140,7 @@ private:
     std::uint64_t frame_ = 0;
     std::size_t budget_ = std::size_t(64) << 20;
     int outputWidth_ = 0, outputHeight_ = 0;  // of the latest drawStage
+    bool usedStandIn_ = false;                // the latest frame drew a transient raster
     bool dropUndrawn_ = false;
     Stats stats_;
     std::map<std::tuple<const SvgDocument*, std::string, std::int64_t, std::int64_t>, ArtEntry> art_;
