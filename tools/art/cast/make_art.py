@@ -20,6 +20,10 @@ sys.path.insert(0, HERE)
 
 import director_json  # noqa: E402
 import director_svg  # noqa: E402
+import fan_meeting_json  # noqa: E402
+import fan_meeting_svg  # noqa: E402
+import fans_json  # noqa: E402
+import fans_svg  # noqa: E402
 import film_json  # noqa: E402
 import film_svg  # noqa: E402
 import makeup_json  # noqa: E402
@@ -53,3 +57,7 @@ write("art/photo_shoot.svg", photo_svg.SVG_TEXT)
 write("symbols/photo_shoot.json", json.dumps({"symbols": photo_json.SYM}, indent=1))
 write("art/film_shoot.svg", film_svg.SVG_TEXT)
 write("symbols/film_shoot.json", json.dumps({"symbols": film_json.SYM}, indent=1))
+write("art/fans.svg", fans_svg.SVG_TEXT)
+write("symbols/fans.json", json.dumps({"symbols": fans_json.SYM}, indent=1))
+write("art/fan_meeting.svg", fan_meeting_svg.SVG_TEXT)
+write("symbols/fan_meeting.json", json.dumps({"symbols": fan_meeting_json.SYM}, indent=1))
