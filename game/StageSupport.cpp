@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundController_Limelight.h"
+#include "engine/display/Clip.h"
 #include "engine/display/DisplayObject.h"
 #include "game/Limelight.h"
 
@@ -16,6 +17,42 @@ void stopSound(int id) {
 }
 void playMusic(int id) {
     if (auto& s = Limelight::soundController) s->playMusic(id);
+}
+
+void playEffect(const Effect* begin, const Effect* end, const std::string& name) {
+    for (const Effect* e = begin; e != end; ++e)
+        if (name == e->name) {
+            if (e->stop) stopSound(e->sound);
+            else playSound(e->sound);
+            return;
+        }
+}
+
+engine::Clip* childClip(engine::DisplayObject* parent, std::string_view name) {
+    auto* box = dynamic_cast<engine::Container*>(parent);
+    return box ? dynamic_cast<engine::Clip*>(box->childByName(name)) : nullptr;
+}
+
+void needSharedMechanics(const std::string& stage, std::vector<engine::SymbolLibrary::Requirement>& r) {
+    auto need = [&](std::string child, std::string label = {}, int frame = 0) {
+        r.push_back({stage, std::move(child), std::move(label), frame});
+    };
+    need("scoreMc.mc.scoreText");
+    need("scoreMc", "", 2);
+    need("levelUp", "end", 3);
+    for (const char* part : {"levelScore", "bonusScore", "cmpltMc", "cmpltMc1", "btnNext", "btnReplay", "btnHome"})
+        need(std::string("levelUp.scoreBox.") + part);
+    need("levelUp.scoreBox.mySmiley", "", 16);
+    need("levelUp.scoreBox.pippa.innerPippa", "", 2);
+    need("circleLogo");
+}
+
+void needStoryPanel(const std::string& stage, int stories, std::vector<engine::SymbolLibrary::Requirement>& r) {
+    r.push_back({stage, "popMc", "", 2});
+    r.push_back({stage, "popMc.mc", "end", 2});
+    r.push_back({stage, "popMc.mc", "close", 3});
+    r.push_back({stage, "popMc.mc.mc1", "", stories});
+    r.push_back({stage, "popMc.mc.btnStart", "", 0});
 }
 
 bool WiredOnce::first(engine::DisplayObject* o) {

@@ -2,9 +2,14 @@
 // Small pieces every stage uses: its sounds through the session's sound controller
 // (silent when there is none), and wiring each clip instance once.
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/assets/SymbolLibrary.h"
+
 namespace engine {
+class Clip;
 class DisplayObject;
 }
 
@@ -13,6 +18,25 @@ namespace stage_support {
 void playSound(int id);
 void stopSound(int id);
 void playMusic(int id);
+
+// One row of a stage's table of short effect names: the sound it plays, or stops.
+struct Effect {
+    const char* name;
+    int sound;
+    bool stop;
+};
+// Plays (or stops) the sound of `name` in the table; a name not in it plays nothing.
+template <std::size_t N> void playEffect(const Effect (&table)[N], const std::string& name);
+void playEffect(const Effect* begin, const Effect* end, const std::string& name);
+
+// The clip named `name` among parent's own children, or null.
+engine::Clip* childClip(engine::DisplayObject* parent, std::string_view name);
+
+// What every timed stage's shared parts need in its assets: the score display, the
+// level-up panel and the brand logo.
+void needSharedMechanics(const std::string& stage, std::vector<engine::SymbolLibrary::Requirement>& r);
+// What the shared story panel needs, placed as popMc, with at least `stories` texts.
+void needStoryPanel(const std::string& stage, int stories, std::vector<engine::SymbolLibrary::Requirement>& r);
 
 // Remembers the instances already given their frame actions. Instances that have gone
 // are forgotten, so a new clip at the same address is wired afresh.
@@ -24,5 +48,9 @@ public:
 private:
     std::vector<std::weak_ptr<engine::DisplayObject>> seen_;
 };
+
+template <std::size_t N> void playEffect(const Effect (&table)[N], const std::string& name) {
+    playEffect(table, table + N, name);
+}
 
 }  // namespace stage_support

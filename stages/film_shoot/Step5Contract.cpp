@@ -48,21 +48,10 @@ std::vector<engine::SymbolLibrary::Requirement> Step5_Limelight::assetContract()
     need("tutMc.btnClose");
 
     // The story panel: this stage's story is the sixth.
-    need("popMc", "", 2);
-    need("popMc.mc", "end", 2);
-    need("popMc.mc", "close", 3);
-    need("popMc.mc.mc1", "", 6);
-    need("popMc.mc.btnStart");
+    stage_support::needStoryPanel(stage, 6, r);
 
     // The shared mechanics: score display and level-up panel.
-    need("scoreMc.mc.scoreText");
-    need("scoreMc", "", 2);
     need("gameBar", "", 100);
-    need("levelUp", "end", 3);
-    for (const char* part : {"levelScore", "bonusScore", "cmpltMc", "cmpltMc1", "btnNext", "btnReplay", "btnHome"})
-        need(std::string("levelUp.scoreBox.") + part);
-    need("levelUp.scoreBox.mySmiley", "", 16);
-    need("levelUp.scoreBox.pippa.innerPippa", "", 2);
-    need("circleLogo");
+    stage_support::needSharedMechanics(stage, r);
     return r;
 }

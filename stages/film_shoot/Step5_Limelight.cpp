@@ -503,12 +503,7 @@ void Step5_Limelight::removeLoopSounds() {
 // ================================================================ sounds
 
 void Step5_Limelight::playEffects(const std::string& name) {
-    struct Effect {
-        const char* name;
-        int sound;
-        bool stop;
-    };
-    static const Effect table[] = {
+    static const stage_support::Effect table[] = {
         {"score", SC::SOUND_SCORE, false},   {"shake", SC::SOUND_SHAKE, false},   {"sob", SC::SOUND_SOB, false},
         {"stopSob", SC::SOUND_SOB, true},    {"pop", SC::SOUND_SWISH, false},     {"watch", SC::SOUND_WATCH, false},
         {"click", SC::SOUND_CLICK, false},   {"laugh", SC::SOUND_LAUGH, false},   {"stopLaugh", SC::SOUND_LAUGH, true},
@@ -520,19 +515,13 @@ void Step5_Limelight::playEffects(const std::string& name) {
         {"swich", SC::SOUND_SWICH, false},   {"focus", SC::SOUND_FOCUS, false},
     };
     // The story's spoken line ("fr_6") and every other name are silent here.
-    for (const Effect& e : table)
-        if (name == e.name) {
-            if (e.stop) stopSound(e.sound);
-            else playSound(e.sound);
-            return;
-        }
+    stage_support::playEffect(table, name);
 }
 
 // ================================================================ elements
 
 engine::Clip* Step5_Limelight::childClip(engine::DisplayObject* parent, std::string_view name) {
-    auto* box = dynamic_cast<engine::Container*>(parent);
-    return box ? dynamic_cast<engine::Clip*>(box->childByName(name)) : nullptr;
+    return stage_support::childClip(parent, name);
 }
 
 engine::Clip* Step5_Limelight::studioPippa() const { return childClip(clip("pippa"), "innerPippa"); }

@@ -531,21 +531,11 @@ void Step2_Limelight::removeLoopSounds() {
 // ================================================================ sounds
 
 void Step2_Limelight::playEffects(const std::string& name) {
-    struct Effect {
-        const char* name;
-        int sound;
-        bool stop;
-    };
-    static const Effect table[] = {
+    static const stage_support::Effect table[] = {
         {"gift", SC::SOUND_GIFT, false},   {"opt", SC::SOUND_OPTAPPEAR, false},  {"alert", SC::SOUND_ALERT, false},
         {"stopAlert", SC::SOUND_ALERT, true}, {"bClick", SC::SOUND_BCLICK, false}, {"sparkle", SC::SOUND_SPARKLE, false},
     };
-    for (const Effect& e : table)
-        if (name == e.name) {
-            if (e.stop) stopSound(e.sound);
-            else playSound(e.sound);
-            return;
-        }
+    stage_support::playEffect(table, name);
 }
 
 // ================================================================ elements
@@ -567,8 +557,7 @@ engine::DisplayObject* Step2_Limelight::element(std::string_view name) const {
 engine::Clip* Step2_Limelight::clip(std::string_view name) const { return dynamic_cast<engine::Clip*>(element(name)); }
 
 engine::Clip* Step2_Limelight::childClip(engine::DisplayObject* parent, std::string_view name) {
-    auto* box = dynamic_cast<engine::Container*>(parent);
-    return box ? dynamic_cast<engine::Clip*>(box->childByName(name)) : nullptr;
+    return stage_support::childClip(parent, name);
 }
 
 engine::Clip* Step2_Limelight::childPath(engine::DisplayObject* from, std::string_view path) {

@@ -41,22 +41,11 @@ std::vector<engine::SymbolLibrary::Requirement> Step4_Limelight::assetContract()
     need("hitBox");
 
     // The story panel: this stage's story is the fifth.
-    need("popMc", "", 2);
-    need("popMc.mc", "end", 2);
-    need("popMc.mc", "close", 3);
-    need("popMc.mc.mc1", "", 5);
-    need("popMc.mc.btnStart");
+    stage_support::needStoryPanel(stage, 5, r);
 
     // The shared mechanics: score display and level-up panel. (The clock text sits
     // inside the clock's own symbol; the tests find it on a live stage.)
-    need("scoreMc.mc.scoreText");
-    need("scoreMc", "", 2);
-    need("levelUp", "end", 3);
-    for (const char* part : {"levelScore", "bonusScore", "cmpltMc", "cmpltMc1", "btnNext", "btnReplay", "btnHome"})
-        need(std::string("levelUp.scoreBox.") + part);
-    need("levelUp.scoreBox.mySmiley", "", 16);
-    need("levelUp.scoreBox.pippa.innerPippa", "", 2);
-    need("circleLogo");
+    stage_support::needSharedMechanics(stage, r);
 
     // On the set, not driven by the stage.
     need("camera");

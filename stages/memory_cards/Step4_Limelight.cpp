@@ -457,12 +457,7 @@ void Step4_Limelight::gameTick(engine::Event&) {
 // ================================================================ sounds
 
 void Step4_Limelight::playEffects(const std::string& name) {
-    struct Effect {
-        const char* name;
-        int sound;
-        bool stop;
-    };
-    static const Effect table[] = {
+    static const stage_support::Effect table[] = {
         {"score", SC::SOUND_SCORE, false},     {"shake", SC::SOUND_SHAKE, false},
         {"sob", SC::SOUND_SOB, false},         {"stopSob", SC::SOUND_SOB, true},
         {"watch", SC::SOUND_WATCH, false},     {"click", SC::SOUND_CLICK, false},
@@ -480,19 +475,13 @@ void Step4_Limelight::playEffects(const std::string& name) {
         {"bubble", SC::SOUND_OPTAPPEAR, false},
     };
     // "wheel" is silent here, like every name not in the table.
-    for (const Effect& e : table)
-        if (name == e.name) {
-            if (e.stop) stopSound(e.sound);
-            else playSound(e.sound);
-            return;
-        }
+    stage_support::playEffect(table, name);
 }
 
 // ================================================================ elements
 
 engine::Clip* Step4_Limelight::childClip(engine::DisplayObject* parent, std::string_view name) {
-    auto* box = dynamic_cast<engine::Container*>(parent);
-    return box ? dynamic_cast<engine::Clip*>(box->childByName(name)) : nullptr;
+    return stage_support::childClip(parent, name);
 }
 
 engine::Clip* Step4_Limelight::row() const { return childClip(clip("frameMc"), "mc"); }

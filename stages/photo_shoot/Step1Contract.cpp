@@ -64,19 +64,8 @@ std::vector<engine::SymbolLibrary::Requirement> Step1_Limelight::assetContract()
     need("pippa.laughMc", "", 11);
 
     // ---- on every view: the story panel (texts 1 to 4) and the shared mechanics
-    need("popMc", "", 2);
-    need("popMc.mc", "end", 2);
-    need("popMc.mc", "close", 3);
-    need("popMc.mc.mc1", "", 4);
-    need("popMc.mc.btnStart");
+    stage_support::needStoryPanel(stage, 4, r);
     need("gameBar", "", 100);
-    need("scoreMc.mc.scoreText");
-    need("scoreMc", "", 2);
-    need("levelUp", "end", 3);
-    for (const char* part : {"levelScore", "bonusScore", "cmpltMc", "cmpltMc1", "btnNext", "btnReplay", "btnHome"})
-        need(std::string("levelUp.scoreBox.") + part);
-    need("levelUp.scoreBox.mySmiley", "", 16);
-    need("levelUp.scoreBox.pippa.innerPippa", "", 2);
-    need("circleLogo");
+    stage_support::needSharedMechanics(stage, r);
     return r;
 }

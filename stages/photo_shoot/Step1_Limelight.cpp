@@ -714,12 +714,7 @@ void Step1_Limelight::pressed(engine::Event& e) {
 // ================================================================ sounds
 
 void Step1_Limelight::playEffects(const std::string& name) {
-    struct Effect {
-        const char* name;
-        int sound;
-        bool stop;
-    };
-    static const Effect table[] = {
+    static const stage_support::Effect table[] = {
         {"click", SC::SOUND_CLICK, false},     {"pClick", SC::SOUND_PCLICK, false},
         {"swish", SC::SOUND_SWISH, false},     {"popNew", SC::SOUND_SWISH, false},
         {"swich", SC::SOUND_SWICH, false},     {"bShake", SC::SOUND_BSHAKE, false},
@@ -732,12 +727,7 @@ void Step1_Limelight::playEffects(const std::string& name) {
         {"fr_2", SC::SOUND_DIAG4, false},      {"fr_3", SC::SOUND_DIAG1, false},
         {"shake", SC::SOUND_SHAKE, false},     {"score", SC::SOUND_SCORE, false},
     };
-    for (const Effect& e : table)
-        if (name == e.name) {
-            if (e.stop) stopSound(e.sound);
-            else playSound(e.sound);
-            return;
-        }
+    stage_support::playEffect(table, name);
 }
 
 // ================================================================ leaving
@@ -757,8 +747,7 @@ void Step1_Limelight::removeLoopSounds() {
 // ================================================================ elements
 
 engine::Clip* Step1_Limelight::childClip(engine::DisplayObject* parent, std::string_view name) {
-    auto* box = dynamic_cast<engine::Container*>(parent);
-    return box ? dynamic_cast<engine::Clip*>(box->childByName(name)) : nullptr;
+    return stage_support::childClip(parent, name);
 }
 
 engine::Clip* Step1_Limelight::storyPanel() const { return childClip(clip("popMc"), "mc"); }
