@@ -11,6 +11,7 @@
 #include "game/Container_Limelight.h"
 #include "game/SessionFields.h"
 #include "game/Snapshot.h"
+#include "game/Step_Limelight.h"
 #include "links/URLHandler.h"
 #include "screens/CreditScreen_Limelight.h"
 #include "screens/ExitScreen_Limelight.h"
@@ -106,6 +107,10 @@ void Limelight::setOSDefinitions(const std::string& osType) {
 }
 
 void Limelight::checkCircleLogo() { showLogo = true; }
+
+std::vector<std::string> Limelight::assetProblems(const engine::SymbolLibrary& lib) const {
+    return StageRegistry::assetProblems(lib);
+}
 
 void Limelight::initialise() {
     // Keyboard focus and focus rectangles have no counterpart here: keys come through

@@ -93,6 +93,8 @@ public:
     void checkCircleLogo() override;
     void pauseGame() override;
     void unpauseGame() override;
+    // Every stage's symbol and what its contract names (StageRegistry::assetProblems).
+    std::vector<std::string> assetProblems(const engine::SymbolLibrary& lib) const override;
 
     // Called by screens and stages.
     void createWelcome();

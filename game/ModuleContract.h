@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace engine {
 class SymbolLibrary;
@@ -21,6 +22,9 @@ public:
     virtual void checkCircleLogo() = 0;
     virtual void pauseGame() = 0;
     virtual void unpauseGame() = 0;
+    // What the game needs in the host's symbols and does not find there; the host does
+    // not start a game whose assets lack something.
+    virtual std::vector<std::string> assetProblems(const engine::SymbolLibrary& lib) const { return {}; }
 };
 
 // What the game may call on its host. Every use is skipped when the game runs alone.

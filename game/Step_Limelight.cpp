@@ -15,6 +15,7 @@ namespace {
 struct Entry {
     std::string className;
     StageRegistry::Factory factory;
+    StageRegistry::Contract contract = nullptr;
 };
 std::map<int, Entry>& table() {
     static std::map<int, Entry> t;
@@ -22,8 +23,22 @@ std::map<int, Entry>& table() {
 }
 }  // namespace
 
-void StageRegistry::add(int level, const std::string& className, Factory f) {
-    table()[level] = Entry{className, std::move(f)};
+void StageRegistry::add(int level, const std::string& className, Factory f, Contract contract) {
+    table()[level] = Entry{className, std::move(f), contract};
+}
+
+std::vector<std::string> StageRegistry::assetProblems(const engine::SymbolLibrary& lib) {
+    std::vector<std::string> out;
+    for (auto& [level, e] : table()) {
+        const engine::Timeline* tl = lib.timeline(e.className);
+        if (!tl || tl->className != e.className) {
+            out.push_back("symbol '" + e.className + "': missing, or not linked to its class");
+            continue;
+        }
+        if (!e.contract) continue;
+        for (std::string& p : lib.checkContract(e.contract())) out.push_back(std::move(p));
+    }
+    return out;
 }
 
 void StageRegistry::remove(int level) { table().erase(level); }

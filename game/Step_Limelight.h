@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/SymbolLibrary.h"
 #include "engine/display/Clip.h"
 
 // The base of every stage. A stage never listens to input or ticks itself: its level
@@ -42,13 +43,17 @@ public:
 class StageRegistry {
 public:
     using Factory = std::function<std::shared_ptr<Step_Limelight>()>;
-    static void add(int level, const std::string& className, Factory f);
+    using Contract = std::vector<engine::SymbolLibrary::Requirement> (*)();
+    static void add(int level, const std::string& className, Factory f, Contract contract = nullptr);
     static void remove(int level);
     static bool has(int level);
     static std::string className(int level);  // "" when none
     // A new stage for the level, frame 1 built; null for a level nobody registered.
     static std::shared_ptr<Step_Limelight> create(int level);
     static std::vector<int> levels();
+    // What every registered stage lacks in `lib`: its symbol, linked to its class, and
+    // everything its contract names. Empty when all is there.
+    static std::vector<std::string> assetProblems(const engine::SymbolLibrary& lib);
 };
 
 namespace stage_registry_detail {
@@ -64,7 +69,10 @@ template <class T> struct Registrar {
 template <class T>
 stage_registry_detail::Registrar<T>::Registrar(int lv, const char* name) : level(lv) {
     engine::ClassRegistry::add<T>(name);
-    StageRegistry::add(lv, name, [] { return std::static_pointer_cast<Step_Limelight>(std::make_shared<T>()); });
+    StageRegistry::Contract contract = nullptr;
+    if constexpr (requires { T::assetContract(); }) contract = &T::assetContract;
+    StageRegistry::add(lv, name, [] { return std::static_pointer_cast<Step_Limelight>(std::make_shared<T>()); },
+                       contract);
 }
 template <class T> stage_registry_detail::Registrar<T>::~Registrar() { StageRegistry::remove(level); }
 

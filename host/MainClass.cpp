@@ -221,6 +221,18 @@ void MainClass::onClassLoaded() {
         return;
     }
     addChild(obj);
+    // A game whose assets lack what a stage needs would show an empty stage later on:
+    // it does not start, and the host says what is missing.
+    if (library_) {
+        const std::vector<std::string> problems = dynamic_cast<GameModule*>(obj.get())->assetProblems(*library_);
+        if (!problems.empty()) {
+            std::string message = "the game's assets lack what it needs:";
+            for (size_t i = 0; i < problems.size() && i < 8; ++i) message += "\n  " + problems[i];
+            if (problems.size() > 8) message += "\n  and " + std::to_string(problems.size() - 8) + " more";
+            reportError(message);
+            return;
+        }
+    }
     loadedObject = obj;
     setPortal(setting_.portal);
     if (mc2 && contains(mc2.get())) removeChild(mc2.get());
