@@ -487,6 +487,7 @@ sym("FanTutorial", 5, [L("hand",
     {"symbol": "HintHand", "frames": 5, "x": HUD1[0] + 40, "y": HUD1[1] + 30, "rotation": -55})])
 
 # ================================================================ the stage
+sym("FanCounter", 1, [L("counter", g("fm_counter"))])
 fans = [L(f"customer{i}", {"symbol": f"Customer{i}", "name": f"customer{i}", "frames": 2, "x": -700, "y": 280.1,
                            "mouseChildren": False}) for i in range(1, 11)]
 sym("Step3_Limelight", 2, cls="Step3_Limelight", layers=[
@@ -496,8 +497,9 @@ sym("Step3_Limelight", 2, cls="Step3_Limelight", layers=[
     # ---- the play view: the camera stands at the back, the fans behind their counters
     L("camera", {"symbol": "FanCamera", "name": "camera", "frames": 2, "x": CAMERA[0], "y": CAMERA[1]}),
 ] + fans + [
-    L("counter1", g("fm_counter", frames=2, x=90, y=COUNTER_Y)),
-    L("counter2", g("fm_counter", frames=2, x=710, y=COUNTER_Y, scaleX=-1)),
+    # The counters stand in front of the fans' legs; a press on them goes to the fan.
+    L("counter1", dict({"symbol": "FanCounter", "frames": 2, "x": 90, "y": COUNTER_Y}, **OFF_PRESS)),
+    L("counter2", dict({"symbol": "FanCounter", "frames": 2, "x": 710, "y": COUNTER_Y, "scaleX": -1}, **OFF_PRESS)),
     L("pippa1", dict({"symbol": "FanPippaSide", "name": "pippa1", "frames": 2, "x": PIPPA1[0], "y": PIPPA1[1],
                       "scale": PIPPA_SCALE}, **OFF_PRESS)),
     L("pippa2", dict({"symbol": "FanPippaSide", "name": "pippa2", "frames": 2, "x": PIPPA2[0], "y": PIPPA2[1],

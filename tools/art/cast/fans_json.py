@@ -325,7 +325,9 @@ def customer(i):
         pairs.append(("happyAnim", "Happy"))
     if kind in ("selfie", "interview"):
         pairs.append(("laugh", "Laugh"))
-    pls = [dict({"symbol": f"Fan{i}{s}", "name": "mc", "frames": f + 1}, **OFF_PRESS)
+    # The fan's clip is content of the fan, which takes the press (a child refusing
+    # presses for itself and its children would let them through to what lies below).
+    pls = [dict({"symbol": f"Fan{i}{s}", "name": "mc", "frames": f + 1}, mouseEnabled=False)
            for f, (_, s) in enumerate(pairs) if s]
     sym(f"Customer{i}", len(pairs), [L("fan", *pls)], [(lab, f + 1) for f, (lab, _) in enumerate(pairs)],
         cls=f"Customer{i}")
