@@ -6,6 +6,7 @@
 // An animation at a label lives in one of two ways: a label spanning several frames is
 // the animation itself (its frame f is the label's frame + f - 1); a one-frame label
 // holds it as a child (`mc` for the bus and the fans, `innerPippa` for Pippa's figures).
+#include <algorithm>
 #include <functional>
 
 #include "audio/SoundController_Limelight.h"
