@@ -101,8 +101,6 @@ void Renderer::release(Texture& t) {
     for (auto& [a, f] : t.fades)
         if (f.texture) SDL_DestroyTexture(f.texture);
     t.fades.clear();
-    t.straight.clear();
-    t.straight.shrink_to_fit();
     t.bytes = 0;
 }
 
@@ -138,7 +136,10 @@ bool Renderer::upload(Texture& t, const engine::Raster& r, bool premultiplied) {
         px[i] = premultiplied ? unpremultiply(r.pixels[i]) : r.pixels[i];
         opaque = opaque && (px[i] >> 24) == 0xFF;
     }
-    t.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.width, r.height);
+    // On the software renderer a texture is plain memory that can be read back when a
+    // fade has to be baked, so no second copy of its pixels is kept.
+    const int access = software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    t.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, access, r.width, r.height);
     if (!t.texture) {
         SDL_Log("cannot make a %dx%d texture: %s", r.width, r.height, SDL_GetError());
         return false;
@@ -146,10 +147,6 @@ bool Renderer::upload(Texture& t, const engine::Raster& r, bool premultiplied) {
     SDL_UpdateTexture(t.texture, nullptr, px.data(), r.width * 4);
     t.opaque = opaque;
     t.bytes = px.size() * 4;
-    if (software_) {
-        t.straight = std::move(px);
-        t.bytes *= 2;
-    }
     return true;
 }
 
@@ -157,9 +154,17 @@ SDL_Texture* Renderer::faded(Texture& t, std::uint8_t a) {
     Fade& f = t.fades[a];
     f.lastUsed = frame_;
     if (f.texture) return f.texture;
-    std::vector<std::uint32_t> px(t.straight.size());
+    void* data = nullptr;
+    int pitch = 0;
+    if (!t.texture || SDL_LockTexture(t.texture, nullptr, &data, &pitch) != 0) return nullptr;
+    std::vector<std::uint32_t> px(std::size_t(t.width) * t.height);
+    for (int y = 0; y < t.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(data) + y * pitch);
+        std::copy(row, row + t.width, px.begin() + std::size_t(y) * t.width);
+    }
+    SDL_UnlockTexture(t.texture);
     for (size_t i = 0; i < px.size(); ++i) {
-        std::uint32_t p = t.straight[i];
+        std::uint32_t p = px[i];
         std::uint32_t na = ((p >> 24) * a + 127) / 255;
         px[i] = (na << 24) | (p & 0xFFFFFF);
     }
@@ -458,7 +463,7 @@ void Renderer::blit(Texture& t, const Matrix& a, double alpha) {
     const std::uint8_t a8 = std::uint8_t(std::clamp(std::lround(alpha * 255), 0L, 255L));
     if (a8 == 0) return;
     SDL_Texture* tex = t.texture;
-    if (a8 < 255 && software_ && !t.straight.empty()) {
+    if (a8 < 255 && software_) {
         tex = faded(t, a8);
         if (!tex) return;
     } else {
@@ -546,7 +551,7 @@ void Renderer::blit(Texture& t, const Matrix& a, double alpha) {
     }
     if (poly.size() < 3) return;
     const Matrix inv = a.inverted();
-    const Uint8 va = (software_ && !t.straight.empty()) ? 255 : a8;
+    const Uint8 va = software_ ? 255 : a8;
     std::vector<SDL_Vertex> v(poly.size());
     for (size_t i = 0; i < poly.size(); ++i) {
         Point uv = inv.apply(poly[i]);

@@ -37,7 +37,8 @@ class SvgDocument;
 //   only for a general affine transform.
 // - Alpha multiplies down the tree; an invisible object hides its subtree. On SDL's
 //   software renderer, faded draws use textures with the alpha baked in (cached per
-//   alpha step), since its blitter is many times slower with an alpha modulation.
+//   alpha step), since its blitter is many times slower with an alpha modulation; they
+//   are baked from the texture's own pixels, read back, so no second copy is kept.
 // - Textures are straight-alpha (SDL's blend modes expect that); drawn over an all-zero
 //   target the result is premultiplied, the format pictures keep.
 class Renderer {
@@ -98,7 +99,6 @@ private:
         double left = 0, top = 0;  // raster space of pixel (0, 0)
         double scaleX = 1, scaleY = 1;  // raster scale
         bool opaque = false;
-        std::vector<std::uint32_t> straight;  // kept for baking fades (software renderer)
         std::map<std::uint8_t, Fade> fades;
         std::uint64_t lastUsed = 0, version = 0;
         bool transient = false;  // a raster at a step scale, for objects being scaled
