@@ -41,12 +41,12 @@ bool waitForOrder(FanWorld& w, const std::string& fan, int limit = 600) {
 
 TEST(FanMeetingAssets, HoldEverythingTheStageAddresses) {
     EXPECT_EQ(StageRegistry::className(3), "Step3_Limelight");
-    const engine::Timeline* tl = fanLibrary().timeline("Step3_Limelight");
+    const engine::Timeline* tl = realAssets().timeline("Step3_Limelight");
     ASSERT_NE(tl, nullptr);
     EXPECT_EQ(tl->className, "Step3_Limelight");
-    auto problems = fanLibrary().checkContract(Step3_Limelight::assetContract());
+    auto problems = realAssets().checkContract(Step3_Limelight::assetContract());
     EXPECT_TRUE(problems.empty()) << joined(problems);
-    for (const std::string& p : fanLibrary().unregisteredClasses()) {
+    for (const std::string& p : realAssets().unregisteredClasses()) {
         EXPECT_EQ(p.find("Step3_Limelight"), std::string::npos) << p;
         EXPECT_EQ(p.find("Customer"), std::string::npos) << p;
     }

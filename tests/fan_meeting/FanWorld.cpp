@@ -8,81 +8,10 @@
 #include "engine/display/Stage.h"
 #include "game/Container_Limelight.h"
 
-engine::SymbolLibrary& fanLibrary() {
-    static engine::SymbolLibrary lib = [] {
-        engine::SymbolLibrary l(LIMELIGHT_ASSETS);
-        l.loadFolder("symbols");
-        return l;
-    }();
-    return lib;
-}
-
-FanWorld::FanWorld(std::uint64_t seed) {
-    Limelight::resetSession();
-    engine::Inspector::drainEvents();
-    Limelight::setLibrary(&fanLibrary());
-    engine::Random::shared().reseed(seed);
-    game = std::make_shared<Limelight>();
-    platform.stage().addChild(game);
-    game->Main();
-    Limelight::currentLevel = 3;
-    game->startLevel();
-    sounds();
-}
-
-FanWorld::~FanWorld() {
-    if (game->container) game->container->removeListeners();
-    engine::stopAll(game.get());
-    if (game->parent()) game->parent()->removeChild(game.get());
-    game.reset();
-    Limelight::soundController.reset();
-    engine::Inspector::drainEvents();
-}
-
-Step3_Limelight* FanWorld::stage() const {
-    return game->container ? dynamic_cast<Step3_Limelight*>(game->container->step.get()) : nullptr;
-}
-
-engine::DisplayObject* FanWorld::find(const std::string& path) const {
-    Step3_Limelight* s = stage();
-    engine::DisplayObject* at = s;
-    std::stringstream parts(path);
-    std::string part;
-    while (at && std::getline(parts, part, '.')) {
-        auto* box = dynamic_cast<engine::Container*>(at);
-        at = box ? (at == s ? s->element(part) : box->childByName(part)) : nullptr;
-    }
-    return at;
-}
-
-engine::Clip* FanWorld::clip(const std::string& path) const { return dynamic_cast<engine::Clip*>(find(path)); }
-int FanWorld::frame(const std::string& path) const {
-    engine::Clip* c = clip(path);
-    return c ? c->currentFrame() : -1;
-}
-std::string FanWorld::label(const std::string& path) const {
-    engine::Clip* c = clip(path);
-    return c ? c->currentLabel() : "(missing " + path + ")";
-}
-
-void FanWorld::tick(int n) { platform.tick(n); }
-
-int FanWorld::until(const std::function<bool()>& pred, int limit) {
-    for (int i = 0; i <= limit; ++i) {
-        if (pred()) return i;
-        if (i < limit) tick();
-    }
-    return -1;
-}
-
 std::string FanWorld::tap(const std::string& path) {
-    engine::DisplayObject* o = find(path);
-    if (!o || !o->visibleOnStage()) return "";
-    engine::Rect b = o->bounds(nullptr);
-    const double x0 = std::max(b.x, 0.0), y0 = std::max(b.y, 0.0);
-    const double x1 = std::min(b.x + b.width, 800.0), y1 = std::min(b.y + b.height, 480.0);
-    if (x1 <= x0 || y1 <= y0) return "";
-    engine::Point p{(x0 + x1) / 2, (y0 + y1) / 2};
+    const std::optional<engine::Point> at = middleOnScreen(path);
+    if (!at) return "";
+    const engine::Point p = *at;
     engine::DisplayObject* target = platform.stage().targetAt(p);
     const std::string name = target ? target->name() : "";
     platform.press(p);
@@ -91,18 +20,6 @@ std::string FanWorld::tap(const std::string& path) {
 }
 
 void FanWorld::moveTo(engine::Point p) { platform.move(p); }
-
-std::vector<std::string> FanWorld::sounds() {
-    for (const std::string& e : engine::Inspector::drainEvents())
-        if (e.rfind("sound ", 0) == 0) events_.push_back(e.substr(6));
-    std::vector<std::string> out;
-    out.swap(events_);
-    return out;
-}
-
-bool FanWorld::heard(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 std::string FanWorld::field(const std::string& name) const {
     auto v = stage() ? stage()->field(name) : std::nullopt;

@@ -14,9 +14,9 @@ std::string joined(const std::vector<std::string>& v) {
 }  // namespace
 
 TEST(FilmShootContract, TheAssetsHaveEverythingTheStageAddresses) {
-    auto problems = filmLibrary().checkContract(Step5_Limelight::assetContract());
+    auto problems = realAssets().checkContract(Step5_Limelight::assetContract());
     EXPECT_TRUE(problems.empty()) << joined(problems);
-    for (const std::string& p : filmLibrary().unregisteredClasses()) EXPECT_EQ(p.find("Step5_Limelight"), std::string::npos) << p;
+    for (const std::string& p : realAssets().unregisteredClasses()) EXPECT_EQ(p.find("Step5_Limelight"), std::string::npos) << p;
 }
 
 TEST(FilmShootStudio, TheStoryOpensAfterTwoTicksAndTheClockWaitsForStart) {

@@ -23,10 +23,10 @@ std::string joined(const std::vector<std::string>& lines) {
 
 TEST(PhotoShootAssets, HoldEverythingTheStageAddresses) {
     EXPECT_EQ(StageRegistry::className(1), "Step1_Limelight");
-    const engine::Timeline* tl = shootLibrary().timeline("Step1_Limelight");
+    const engine::Timeline* tl = realAssets().timeline("Step1_Limelight");
     ASSERT_NE(tl, nullptr);
     EXPECT_EQ(tl->className, "Step1_Limelight");
-    auto problems = shootLibrary().checkContract(Step1_Limelight::assetContract());
+    auto problems = realAssets().checkContract(Step1_Limelight::assetContract());
     EXPECT_TRUE(problems.empty()) << joined(problems);
 }
 
