@@ -13,6 +13,7 @@
 #include "host/App.h"
 #include "host/automation/Protocol.h"
 #include "host/automation/Session.h"
+#include "bench/BenchOutput.h"
 
 namespace {
 
@@ -67,4 +68,4 @@ BENCHMARK(BM_PlayMemoryCards)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::main(argc, argv); }

@@ -17,6 +17,7 @@
 #include "engine/display/Stage.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/Renderer.h"
+#include "bench/BenchOutput.h"
 
 using namespace engine;
 
@@ -150,6 +151,7 @@ void frameCopy(benchmark::State& state, Frame f) {
 // Keeps each run's milliseconds per frame for the summary.
 class Collector : public benchmark::ConsoleReporter {
 public:
+    Collector() : ConsoleReporter(bench::consoleOptions()) {}
     std::map<std::string, double> ms;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
@@ -176,7 +178,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("copy/" + sizeName(f)).c_str(), frameCopy, f)
             ->Unit(benchmark::kMillisecond)->UseRealTime();
     }
-    benchmark::Initialize(&argc, argv);
+    bench::initialize(&argc, argv);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
 

@@ -1,10 +1,12 @@
 #!/bin/sh
-# Installs the Debian packages the build, the tests and the game need.
+# Installs the Debian packages the build, the tests and the game need; `deps.sh run`
+# only those that building and playing the game need.
 # As root it runs apt-get itself; otherwise it prints the exact command and stops.
 set -e
-PKGS="build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev librsvg2-dev
-libfontconfig-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libvorbis-dev
-fonts-comic-neue fonts-dejavu-core xvfb xauth xdotool appstream desktop-file-utils"
+RUN_PKGS="build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev librsvg2-dev
+libfontconfig-dev nlohmann-json3-dev libvorbis-dev fonts-comic-neue fonts-dejavu-core"
+PKGS="$RUN_PKGS libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool appstream desktop-file-utils"
+[ "$1" = run ] && PKGS="$RUN_PKGS"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

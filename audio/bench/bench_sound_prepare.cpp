@@ -10,6 +10,7 @@
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/core/Clock.h"
+#include "bench/BenchOutput.h"
 
 namespace {
 
@@ -51,4 +52,4 @@ BENCHMARK(BM_PrepareMixer)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::main(argc, argv); }

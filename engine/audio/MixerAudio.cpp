@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <atomic>
 #include <climits>
@@ -18,6 +19,25 @@ std::atomic<bool> gMixerTaken{false};
 constexpr double kStreamLongerThan = 10.0;
 
 int toMixerVolume(double v) { return int(std::lround(cappedVolume(v) * MIX_MAX_VOLUME)); }
+
+// The ALSA library writes its own lines to the terminal while SDL looks for a sound card
+// ("cannot find card '0'", ...), before the game can say in one line that there is no
+// sound. SDL opens the library itself, so its error handler is set through the same
+// library, opened here and kept open; without ALSA there is nothing to quiet.
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceAlsa() {
+    static const bool done = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!alsa) return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+        if (!set) return false;
+        set(ignoreAlsaMessage);
+        return true;
+    }();
+    (void)done;
+}
 }  // namespace
 
 MixerAudioDevice::MixerAudioDevice()
@@ -25,7 +45,7 @@ MixerAudioDevice::MixerAudioDevice()
     bool expected = false;
     if (!gMixerTaken.compare_exchange_strong(expected, true)) {
         silentReason_ = "another audio device holds SDL_mixer";
-    } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    } else if (silenceAlsa(), SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         silentReason_ = std::string("SDL audio: ") + SDL_GetError();
         gMixerTaken = false;
     } else {

@@ -98,8 +98,8 @@ bool BasicPlatform::backKey() {
     // Copied: the handler may replace the handlers.
     auto handler = events().backKey;
     bool suppressed = handler && handler();
-    // The system's default for the back key is to leave the application.
-    if (!suppressed) requestExit();
+    // A device's default for the back key is to leave the application; a desktop has none.
+    if (!suppressed && backKeyLeaves_) requestExit();
     return suppressed;
 }
 

@@ -70,8 +70,11 @@ public:
     void release(Point p);
     void move(Point p);
     // The device back key. Returns true when the application suppressed the default
-    // action; otherwise the default happens: the application is asked to exit.
+    // action; otherwise the default happens: on a device the application is asked to
+    // exit, on a desktop (setBackKeyLeaves(false)) nothing happens.
     bool backKey();
+    void setBackKeyLeaves(bool leaves) { backKeyLeaves_ = leaves; }
+    bool backKeyLeaves() const { return backKeyLeaves_; }
     void deactivate();
     void activate();
     bool active() const { return active_; }
@@ -118,6 +121,7 @@ private:
     std::string assetRoot_;
     DeviceInfo device_;
     int orientation_ = Default;
+    bool backKeyLeaves_ = true;
     std::unique_ptr<AnalyticsSink> analytics_;
     FrameFunction frame_;
     std::function<void(const InputEvent&)> inputObserver_;

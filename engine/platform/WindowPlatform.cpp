@@ -115,6 +115,11 @@ WindowPlatform::WindowPlatform(WindowOptions options)
     audio_ = std::make_unique<MixerAudioDevice>();
     if (!audio_->hasSound()) std::cerr << "limelight: no sound: " << audio_->silentReason() << "\n";
     setAnalytics(makeAnalyticsSink(options_.analyticsFile));
+#ifndef __ANDROID__
+    // Escape is the back key, but a desktop has no default for it: where the game does
+    // not take it (the preloader), it does nothing rather than closing the window.
+    setBackKeyLeaves(false);
+#endif
     stage().setClock(&clock_);
     setKeepAwake(true);
 }

@@ -50,7 +50,8 @@ struct WindowOptions {
 //   window coordinates to stage coordinates through the same exact fit.
 // - The system's pointer shows while the stage's pointer is visible (Stage::hidePointer).
 // - Escape and the Android back key are the device back key (the system's own handling
-//   of it is switched off; see BasicPlatform::backKey for the default). F11 toggles full
+//   of it is switched off). Where the application does not take it, Escape on a desktop
+//   does nothing; on Android the application leaves (BasicPlatform::backKey). F11 toggles full
 //   screen. Closing the window asks the application to exit.
 // - Losing focus, being minimised or sent to the background is deactivate; the reverse
 //   is activate; each change of state is reported once.

@@ -99,12 +99,14 @@ TEST_F(HeadlessTest, BackKeyLeavesUnlessTheApplicationSuppressesIt) {
     struct Case {
         int handler;  // 0 none, 1 suppresses, 2 lets it through
         bool exits;
+        bool desktop = false;  // a desktop has no default for the key
     };
-    for (Case c : {Case{1, false}, Case{2, true}, Case{0, true}}) {
+    for (Case c : {Case{1, false}, Case{2, true}, Case{0, true}, Case{0, false, true}, Case{2, false, true}}) {
         HeadlessPlatform p;
+        p.setBackKeyLeaves(!c.desktop);
         int calls = 0;
         if (c.handler) p.events().backKey = [&] { calls++; return c.handler == 1; };
-        EXPECT_EQ(p.backKey(), !c.exits);
+        EXPECT_EQ(p.backKey(), c.handler == 1);
         EXPECT_EQ(p.exitRequested(), c.exits);
         EXPECT_EQ(calls, c.handler ? 1 : 0);
     }

@@ -1,7 +1,8 @@
 #!/bin/sh
 # A fixture button in a real window (under Xvfb) answers real input sent with xdotool:
 # a press on the transparent corner of its box misses it, a press on it clicks it, and
-# Escape (the back key, not suppressed) ends the application. The window's picture must
+# Escape reaches the back key but, not suppressed, changes nothing (a desktop has no
+# default for it); the end of the session (SIGTERM) closes the window cleanly. The window's picture must
 # match the off-screen drawing of the same stage. Run with SDL's software renderer and
 # with the accelerated one (a GPU, or else OpenGL on the processor where there is one).
 # Usage: window_click.sh PROBE
@@ -52,6 +53,10 @@ for rendering in software accelerated; do
     xdotool mousemove --window "$wid" 750 250 click 1
     waitfor click
     xdotool key --window "$wid" Escape
+    waitfor back
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || fail "Escape closed the window"
+    kill -TERM "$pid"
     waitfor exit
     wait "$pid"
     status=$?

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     platform->events().backKey = [] {
         std::printf("back\n");
         std::fflush(stdout);
-        return false;  // the default: leave
+        return false;  // the default, which on a desktop is nothing
     };
     std::printf("renderer %s\n", platform->rendererName().c_str());
     int ticks = 0;

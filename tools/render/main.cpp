@@ -12,6 +12,7 @@
 #include "engine/assets/SymbolLibrary.h"
 #include "engine/display/Stage.h"
 #include "engine/render/Offscreen.h"
+#include "game/cast/Pippa.h"
 
 using namespace engine;
 
@@ -346,6 +347,9 @@ int main(int argc, char** argv) {
         if (shown < problems.size()) std::cerr << "  ... and " << problems.size() - shown << " more\n";
         return 1;
     }
+    // Pippa as every screen shows her: her faces put in the first hairstyle and eye
+    // shade, so she is never drawn bald. No other game code runs.
+    registerPippaScripts(lib);
     if (o.list) return list(lib);
     if (!lib.has(o.symbol)) {
         std::cerr << "limelight-render: no symbol '" << o.symbol << "' in " << o.assets << " (--list shows them)\n";
