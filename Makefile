@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 
-.PHONY: deps build test test-normal test-asan run bench clean
+.PHONY: deps build test test-normal test-asan run bench soak fuzz clean
 
 deps:
 	@sh scripts/deps.sh
@@ -33,6 +33,28 @@ run:
 
 bench: build
 	@set -e; for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done
+
+# The monkey at length: SOAK_SESSIONS seeded sessions of SOAK_TICKS ticks, JOBS at a
+# time, and a report of what they reached and every failure with its replay command.
+SOAK_SESSIONS ?= 1000
+SOAK_TICKS ?= 20000
+soak: build
+	$(BUILD)/bin/limelight-soak --sessions $(SOAK_SESSIONS) --ticks $(SOAK_TICKS) --jobs $(JOBS)
+
+# The symbol loader's fuzz target (fuzz/), FUZZ_SECONDS of it, in its own clang build
+# folder. New inputs gather in $(FUZZ_BUILD)/fuzz/corpus, crashes in
+# $(FUZZ_BUILD)/fuzz/crashes: add each one, minimised, to tests/engine/fuzz_fixtures.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 300
+fuzz:
+	@sh scripts/deps.sh fuzz
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+	  -DCMAKE_CXX_COMPILER=clang++ -DLIMELIGHT_FUZZ=ON -DLIMELIGHT_SANITIZE=ON -DLIMELIGHT_BUILD_TESTS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target symbol_loader_fuzz
+	mkdir -p $(FUZZ_BUILD)/fuzz/corpus $(FUZZ_BUILD)/fuzz/crashes
+	$(FUZZ_BUILD)/bin/symbol_loader_fuzz $(FUZZ_BUILD)/fuzz/corpus $(FUZZ_BUILD)/fuzz/seeds \
+	  -dict=fuzz/symbols.dict -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	  -artifact_prefix=$(FUZZ_BUILD)/fuzz/crashes/
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -108,8 +108,73 @@ void Limelight::setOSDefinitions(const std::string& osType) {
 
 void Limelight::checkCircleLogo() { showLogo = true; }
 
+namespace {
+// Every symbol the game's code creates by name, with the file it is authored in. No other
+// symbol places these, so the library loads without them; the game would then show an
+// empty screen or stage where one of them belongs.
+struct NamedSymbol {
+    const char* symbol;
+    const char* file;
+    bool linked;  // built as the class of the same name
+};
+constexpr NamedSymbol kNamedSymbols[] = {
+    // Screens and overlays.
+    {"Welcome_Limelight", "symbols/screens.json", true},
+    {"Tutorial_Limelight", "symbols/screens.json", true},
+    {"Instruction_Limelight", "symbols/screens.json", true},
+    {"SettingScreen_Limelight", "symbols/screens.json", true},
+    {"CreditScreen_Limelight", "symbols/screens.json", true},
+    {"ExitScreen_Limelight", "symbols/screens.json", true},
+    {"PauseScreen_Limelight", "symbols/screens.json", true},
+    {"YouWin_Limelight", "symbols/screens.json", true},
+    {"YouLose_Limelight", "symbols/screens.json", true},
+    // The stages the level container creates.
+    {"Step1_Limelight", "symbols/photo_shoot.json", true},
+    {"Step2_Limelight", "symbols/makeup_room.json", true},
+    {"Step3_Limelight", "symbols/fan_meeting.json", true},
+    {"Step4_Limelight", "symbols/memory_cards.json", true},
+    {"Step5_Limelight", "symbols/film_shoot.json", true},
+    // Shared pieces: Pippa's hairstyles and eye shades, the fan meeting's flying stars.
+    {"Style1", "symbols/pippa.json", false},
+    {"Style2", "symbols/pippa.json", false},
+    {"Style3", "symbols/pippa.json", false},
+    {"Style4", "symbols/pippa.json", false},
+    {"Shade1", "symbols/pippa.json", false},
+    {"Shade2", "symbols/pippa.json", false},
+    {"Shade3", "symbols/pippa.json", false},
+    {"Shade4", "symbols/pippa.json", false},
+    {"Shade5", "symbols/pippa.json", false},
+    {"FlyingStars", "symbols/fan_meeting.json", false},
+};
+}  // namespace
+
 std::vector<std::string> Limelight::assetProblems(const engine::SymbolLibrary& lib) const {
-    return StageRegistry::assetProblems(lib);
+    std::vector<std::string> out;
+    std::vector<std::string> absent;  // reported here, left out of the stages' own check
+    for (const NamedSymbol& n : kNamedSymbols) {
+        const engine::Timeline* tl = lib.timeline(n.symbol);
+        const std::string who = std::string(n.file) + ": symbol '" + n.symbol + "'";
+        if (!tl) {
+            out.push_back(who + ": missing");
+            absent.push_back(n.symbol);
+        } else if (n.linked && tl->className != n.symbol) {
+            out.push_back(who + ": not linked to its class '" + n.symbol + "'");
+            absent.push_back(n.symbol);
+        }
+    }
+    for (std::string& p : StageRegistry::assetProblems(lib)) {
+        bool repeated = false;
+        for (const std::string& a : absent)
+            if (p.rfind("symbol '" + a + "'", 0) == 0) repeated = true;
+        if (!repeated) out.push_back(std::move(p));
+    }
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> Limelight::namedSymbols() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const NamedSymbol& n : kNamedSymbols) out.emplace_back(n.symbol, n.file);
+    return out;
 }
 
 void Limelight::initialise() {

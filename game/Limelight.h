@@ -16,6 +16,8 @@
 // frame scripts read and write it as Limelight::currentLevel and so on.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/display/Clip.h"
 #include "engine/display/Leaves.h"
@@ -93,8 +95,12 @@ public:
     void checkCircleLogo() override;
     void pauseGame() override;
     void unpauseGame() override;
-    // Every stage's symbol and what its contract names (StageRegistry::assetProblems).
+    // Every symbol the code creates by name (screens, overlays, stages, shared pieces),
+    // each message naming the file it belongs in, then what each stage's contract names
+    // (StageRegistry::assetProblems). The host checks this before it starts the game.
     std::vector<std::string> assetProblems(const engine::SymbolLibrary& lib) const override;
+    // Those symbols, each with the symbol file it is authored in ("symbols/screens.json").
+    static std::vector<std::pair<std::string, std::string>> namedSymbols();
 
     // Called by screens and stages.
     void createWelcome();

@@ -16,12 +16,14 @@ bool parseUnsigned(const std::string& s, std::uint64_t& v) {
     return r.ec == std::errc{} && r.ptr == s.data() + s.size() && !s.empty();
 }
 
+constexpr std::uint64_t kMaxScreenSide = 16384;
+
 bool parseSize(const std::string& s, int& w, int& h) {
     auto x = s.find('x');
     if (x == std::string::npos) return false;
     std::uint64_t a = 0, b = 0;
     if (!parseUnsigned(s.substr(0, x), a) || !parseUnsigned(s.substr(x + 1), b)) return false;
-    if (a == 0 || b == 0 || a > 16384 || b > 16384) return false;
+    if (a == 0 || b == 0 || a > kMaxScreenSide || b > kMaxScreenSide) return false;
     w = int(a);
     h = int(b);
     return true;
@@ -29,7 +31,8 @@ bool parseSize(const std::string& s, int& w, int& h) {
 }  // namespace
 
 const char* AppOptions::usage() {
-    return "usage: limelight [--headless] [--seed N] [--platform android|amz|ios] [--screen WxH] [--module PATH]";
+    return "usage: limelight [--headless] [--seed N] [--platform android|amz|ios] [--screen WxH] [--module PATH]"
+           " [--assets DIR] [--analytics FILE]";
 }
 
 bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::string& error) {
@@ -50,7 +53,7 @@ bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::
             std::uint64_t s = 0;
             if (!value(v)) return false;
             if (!parseUnsigned(v, s)) {
-                error = "--seed wants a whole number, not " + v;
+                error = "--seed wants a whole number from 0 to 18446744073709551615, not " + v;
                 return false;
             }
             out.seed = s;
@@ -64,7 +67,8 @@ bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::
         } else if (a == "--screen") {
             if (!value(v)) return false;
             if (!parseSize(v, out.screenWidth, out.screenHeight)) {
-                error = "--screen wants WIDTHxHEIGHT in pixels, not " + v;
+                error = "--screen wants WIDTHxHEIGHT in pixels, each side from 1 to " + std::to_string(kMaxScreenSide) +
+                        ", not " + v;
                 return false;
             }
             out.screenGiven = true;
@@ -75,6 +79,20 @@ bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::
                 return false;
             }
             out.modulePath = v;
+        } else if (a == "--assets") {
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = "--assets needs a folder";
+                return false;
+            }
+            out.assetsFolder = v;
+        } else if (a == "--analytics") {
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = "--analytics needs a file";
+                return false;
+            }
+            out.analyticsFile = v;
         } else {
             out.rest.push_back(a);
         }

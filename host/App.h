@@ -20,6 +20,8 @@ struct AppOptions {
     int screenWidth = 800, screenHeight = 480;  // reported screen resolution, pixels
     bool screenGiven = false;                   // --screen was given (a window otherwise reports the desktop's)
     std::string modulePath;             // empty: the game module next to the executable
+    std::string assetsFolder;           // empty: the assets found from the executable's folder
+    std::string analyticsFile;          // screen views appended here as JSON lines; empty: none kept
     // Arguments this parser does not know, in order, for layers on top (automation).
     std::vector<std::string> rest;
 

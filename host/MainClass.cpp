@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "engine/assets/ClassRegistry.h"
+#include "engine/assets/SymbolLibrary.h"
 #include "engine/core/Inspector.h"
 #include "engine/platform/Platform.h"
 #include "game/BuildConfig.h"
@@ -222,9 +223,13 @@ void MainClass::onClassLoaded() {
     }
     addChild(obj);
     // A game whose assets lack what a stage needs would show an empty stage later on:
-    // it does not start, and the host says what is missing.
+    // it does not start, and the host says what is missing. That includes a symbol bound
+    // to a class nobody registered (it would come up as a bare clip); the symbols are
+    // loaded before the module, so only now are all the classes known.
     if (library_) {
-        const std::vector<std::string> problems = dynamic_cast<GameModule*>(obj.get())->assetProblems(*library_);
+        std::vector<std::string> problems = library_->unregisteredClasses();
+        const std::vector<std::string> lacks = dynamic_cast<GameModule*>(obj.get())->assetProblems(*library_);
+        problems.insert(problems.end(), lacks.begin(), lacks.end());
         if (!problems.empty()) {
             std::string message = "the game's assets lack what it needs:";
             for (size_t i = 0; i < problems.size() && i < 8; ++i) message += "\n  " + problems[i];

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/platform/Analytics.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/WindowPlatform.h"
 #include "host/ClassLoader.h"
@@ -28,18 +29,72 @@ std::string defaultAssetRoot(std::string& error) {
     return {};
 }
 
+namespace {
+
+// Headless with --analytics: the views are kept in memory as always (screenViews()) and
+// also appended to the file, timed by the run's own clock so that a replayed run appends
+// the same lines.
+class HeadlessWithAnalyticsFile : public engine::HeadlessPlatform {
+public:
+    HeadlessWithAnalyticsFile(const engine::HeadlessOptions& options, const std::string& file)
+        : engine::HeadlessPlatform(options), file_(file, [this] { return clock().seconds(); }) {}
+    const engine::JsonLinesAnalytics& file() const { return file_; }
+    void trackScreen(const std::string& name) override {
+        engine::HeadlessPlatform::trackScreen(name);
+        file_.screenView(name);
+    }
+
+private:
+    engine::JsonLinesAnalytics file_;
+};
+
+}  // namespace
+
+std::string assetRoot(const AppOptions& options, std::string& error) {
+    if (options.assetsFolder.empty()) return defaultAssetRoot(error);
+    std::error_code ec;
+    const std::filesystem::path dir(options.assetsFolder);
+    if (!std::filesystem::is_directory(dir, ec)) {
+        error = "the asset folder " + options.assetsFolder + " (--assets) does not exist";
+        return {};
+    }
+    if (!std::filesystem::is_directory(dir / "symbols", ec)) {
+        error = "the asset folder " + options.assetsFolder + " (--assets) has no symbols/ folder";
+        return {};
+    }
+    const std::filesystem::path absolute = std::filesystem::absolute(dir, ec);
+    return (ec ? dir : absolute).lexically_normal().string();
+}
+
 std::unique_ptr<engine::BasicPlatform> makePlatform(const AppOptions& options, std::string& error) {
-    const std::string assets = defaultAssetRoot(error);
+    const std::string assets = assetRoot(options, error);
     if (assets.empty()) return nullptr;
     if (options.headless) {
         engine::HeadlessOptions h;
         h.assetRoot = assets;
         h.device.screenWidth = options.screenWidth;
         h.device.screenHeight = options.screenHeight;
-        return std::make_unique<engine::HeadlessPlatform>(h);
+        if (options.analyticsFile.empty()) return std::make_unique<engine::HeadlessPlatform>(h);
+        // A file for the screen views that cannot be opened stops the start, rather than
+        // losing every view of the run without a word.
+        auto p = std::make_unique<HeadlessWithAnalyticsFile>(h, options.analyticsFile);
+        if (!p->file().ok()) {
+            error = p->file().error();
+            return nullptr;
+        }
+        return p;
+    }
+    if (!options.analyticsFile.empty()) {
+        // The window opens the file itself; find out first whether it can.
+        engine::JsonLinesAnalytics probe(options.analyticsFile);
+        if (!probe.ok()) {
+            error = probe.error();
+            return nullptr;
+        }
     }
     engine::WindowOptions w;
     w.assetRoot = assets;
+    w.analyticsFile = options.analyticsFile;
     // The screen the platform table reads, as headless; the window takes the shape of the
     // visible area the table then chooses.
     if (options.screenGiven) {

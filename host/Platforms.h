@@ -16,3 +16,6 @@ std::unique_ptr<engine::BasicPlatform> makePlatform(const AppOptions& options, s
 std::vector<std::string> assetFolders();
 // The first of them that holds symbols/; empty with error naming every folder tried.
 std::string defaultAssetRoot(std::string& error);
+// The folder --assets names (it must exist and hold symbols/), else defaultAssetRoot;
+// empty with error naming the folder when there is none.
+std::string assetRoot(const AppOptions& options, std::string& error);

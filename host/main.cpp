@@ -1,5 +1,5 @@
 // limelight [--headless] [--seed N] [--platform android|amz|ios] [--screen WxH] [--module PATH]
-//           [--script FILE] [--record FILE] [--help] [--version]
+//           [--assets DIR] [--analytics FILE] [--script FILE] [--record FILE] [--help] [--version]
 #include <iostream>
 #include <string>
 
@@ -27,6 +27,10 @@ const char* help() {
            "  --platform NAME     android, amz or ios: the platform the game behaves as\n"
            "  --screen WxH        the screen size in pixels the game is told of\n"
            "  --module PATH       load the game module from PATH\n"
+           "  --assets DIR        take the game's assets from DIR (a folder with symbols/, art/\n"
+           "                      and sounds/) instead of the ones installed with the game\n"
+           "  --analytics FILE    append the screens the game shows to FILE, one JSON object a\n"
+           "                      line (without it no file gets them)\n"
            "  --help              show this help and end\n"
            "  --version           show the version and end\n";
 }
@@ -51,6 +55,12 @@ int main(int argc, char** argv) {
     automation::SessionOptions session;
     if (!AppOptions::parse(argc, argv, options, error) || !automation::SessionOptions::parse(options.rest, session, error)) {
         std::cerr << "limelight: " << error << "\n" << AppOptions::usage() << " [--script FILE] [--record FILE]\n";
+        return 2;
+    }
+    // A script that cannot be played stops the run before a window opens or a recording
+    // is touched.
+    if (!session.load(error)) {
+        std::cerr << "limelight: " << error << "\n";
         return 2;
     }
     session.screenWidth = options.screenWidth;

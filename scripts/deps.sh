@@ -1,12 +1,14 @@
 #!/bin/sh
 # Installs the Debian packages the build, the tests and the game need; `deps.sh run`
-# only those that building and playing the game need.
+# only those that building and playing the game need; `deps.sh fuzz` those and clang with
+# its fuzzer runtime, for the fuzz target (make fuzz).
 # As root it runs apt-get itself; otherwise it prints the exact command and stops.
 set -e
 RUN_PKGS="build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev librsvg2-dev
 libfontconfig-dev nlohmann-json3-dev libvorbis-dev fonts-comic-neue fonts-dejavu-core"
 PKGS="$RUN_PKGS libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool appstream desktop-file-utils"
 [ "$1" = run ] && PKGS="$RUN_PKGS"
+[ "$1" = fuzz ] && PKGS="$RUN_PKGS clang libclang-rt-14-dev"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

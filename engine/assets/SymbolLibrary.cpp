@@ -1,6 +1,7 @@
 #include "engine/assets/SymbolLibrary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -42,7 +43,8 @@ struct Problems {
 
 bool checkKeys(const json& obj, std::initializer_list<const char*> allowed, const Problems& pr, const std::string& where) {
     bool ok = true;
-    for (auto& [k, v] : obj.items()) {
+    for (auto& item : obj.items()) {
+        const std::string& k = item.key();
         if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; })) {
             pr.add(where + ": unknown field '" + k + "'");
             ok = false;
@@ -60,6 +62,56 @@ bool readNumber(const json& obj, const char* key, double& out, const Problems& p
     out = obj[key].get<double>();
     return true;
 }
+
+// Symbol files nest a handful of levels. Anything much deeper is refused before parsing,
+// before code that walks JSON by recursion (copying it, printing it) could run out of
+// stack on it.
+constexpr int kMaxJsonDepth = 100;
+
+// Whether arrays and objects nest deeper than `limit` (a quick scan; strings skipped).
+bool nestsDeeper(const std::string& text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// Syntax errors and numbers out of range included.
+bool parseJson(const std::string& text, json& out, std::string& error) {
+    if (nestsDeeper(text, kMaxJsonDepth)) {
+        error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return false;
+    }
+    try {
+        out = json::parse(text);
+        return true;
+    } catch (const json::exception& e) {
+        error = e.what();
+    }
+    return false;
+}
+
+std::string limitText(double bound) {
+    std::ostringstream b;
+    b << bound;
+    return b.str();
+}
+
+// A point of art or a text box: a number no further out than positions may be.
+bool coordinate(const json& v) { return v.is_number() && std::fabs(v.get<double>()) <= SymbolLibrary::kMaxCoordinate; }
+const std::string maxCoordinate = "+-" + limitText(SymbolLibrary::kMaxCoordinate);
 
 bool readInt(const json& v, int& out) {
     if (!v.is_number_integer()) return false;
@@ -81,19 +133,152 @@ std::optional<std::uint32_t> parseColour(const std::string& s) {
     return v;
 }
 
+// A number that must also lie within [-bound, bound] (NaN and infinities never do).
+bool readBounded(const json& obj, const char* key, double& out, double bound, const Problems& pr, const std::string& where) {
+    double v = out;
+    if (!readNumber(obj, key, v, pr, where)) return false;
+    if (!(std::fabs(v) <= bound)) {
+        pr.add(where + ": '" + key + "' is " + obj[key].dump() + ", beyond the limit of +-" + limitText(bound));
+        return false;
+    }
+    out = v;
+    return true;
+}
+
 void readTransform(const json& k, Keyframe& key, const Problems& pr, const std::string& where) {
-    readNumber(k, "x", key.x, pr, where);
-    readNumber(k, "y", key.y, pr, where);
+    using L = SymbolLibrary;
+    readBounded(k, "x", key.x, L::kMaxCoordinate, pr, where);
+    readBounded(k, "y", key.y, L::kMaxCoordinate, pr, where);
     double s = 1;
-    if (k.contains("scale") && readNumber(k, "scale", s, pr, where)) key.scaleX = key.scaleY = s;
-    readNumber(k, "scaleX", key.scaleX, pr, where);
-    readNumber(k, "scaleY", key.scaleY, pr, where);
-    readNumber(k, "rotation", key.rotation, pr, where);
-    readNumber(k, "alpha", key.alpha, pr, where);
+    if (k.contains("scale") && readBounded(k, "scale", s, L::kMaxFactor, pr, where)) key.scaleX = key.scaleY = s;
+    readBounded(k, "scaleX", key.scaleX, L::kMaxFactor, pr, where);
+    readBounded(k, "scaleY", key.scaleY, L::kMaxFactor, pr, where);
+    readBounded(k, "rotation", key.rotation, L::kMaxCoordinate, pr, where);
+    readBounded(k, "alpha", key.alpha, L::kMaxFactor, pr, where);
     if (k.contains("tween")) {
         auto e = k["tween"].is_string() ? easeFromName(k["tween"].get<std::string>()) : std::nullopt;
         if (!e) pr.add(where + ": unknown tween '" + k["tween"].dump() + "'");
         else key.tween = e;
+    }
+}
+
+// "'A' > 'B' > 'C' > 'D' > ... > 'Z'": a chain of `count` symbols, the middle left out
+// when it is long. nameAt(k) is asked for the first four and the last only.
+std::string chainText(size_t count, const std::function<std::string(size_t)>& nameAt) {
+    std::string s;
+    const bool gap = count > 6;
+    for (size_t k = 0; k < count; ++k) {
+        if (gap && k == 4) {
+            s += " > ...";
+            k = count - 1;
+        }
+        s += (s.empty() ? "'" : " > '") + nameAt(k) + "'";
+    }
+    return s;
+}
+
+// The graph of symbols placed inside symbols, checked in one pass over it: a symbol that
+// contains itself would never finish building; one that nests too deep or holds too many
+// objects would exhaust the stack or the memory when built. The walk is iterative and
+// visits every symbol and placement once, so no chain however long costs more than its
+// length. Only symbols of this load (`added`) are reported; loaded ones passed before.
+void checkNesting(const std::map<std::string, const Timeline*>& byName, const std::vector<const Timeline*>& added,
+                  std::vector<std::string>& problems) {
+    const size_t n = byName.size();
+    std::vector<const Timeline*> node;
+    std::map<const Timeline*, size_t> index;
+    for (auto& [name, t] : byName) {
+        index[t] = node.size();
+        node.push_back(t);
+    }
+    // Children by placement (a symbol placed twice counts twice) and the leaves
+    // (graphics, texts) of each symbol.
+    std::vector<std::vector<size_t>> kids(n);
+    std::vector<long long> leaves(n, 0);
+    for (size_t i = 0; i < n; ++i)
+        for (auto& layer : node[i]->layers)
+            for (auto& p : layer.placements) {
+                if (p.kind != Placement::Kind::Symbol) ++leaves[i];
+                else if (auto it = byName.find(p.symbol); it != byName.end()) kids[i].push_back(index[it->second]);
+            }
+    enum : char { White, Grey, Black };
+    std::vector<char> colour(n, White);
+    std::vector<int> height(n, 0);            // symbols on the longest chain from here
+    std::vector<long long> objects(n, 0);     // display objects of one instance, capped
+    std::vector<size_t> next(n, n), tail(n);  // the longest chain: next link, last symbol
+    std::vector<size_t> place(n, 0);          // position on the walk's path while grey
+    const long long cap = SymbolLibrary::kMaxObjects + 1;
+    std::set<size_t> cyclic;
+    auto problem = [&](size_t i, const std::string& what) { Problems{problems, node[i]->file, node[i]->symbol}.add(what); };
+    // A finished child c of u: the longest chain and the count go through it.
+    auto take = [&](size_t u, size_t c) {
+        if (height[c] > height[u]) height[u] = height[c], next[u] = c;
+        objects[u] = std::min(cap, objects[u] + objects[c]);
+    };
+    struct Step {
+        size_t at, edge;
+    };
+    std::vector<Step> path;
+    for (const Timeline* root : added) {
+        const size_t r = index[root];
+        if (colour[r] != White) continue;
+        colour[r] = Grey;
+        path.push_back({r, 0});
+        while (!path.empty()) {
+            Step& top = path.back();
+            const size_t u = top.at;
+            if (top.edge < kids[u].size()) {
+                const size_t c = kids[u][top.edge++];
+                if (colour[c] == White) {
+                    colour[c] = Grey;
+                    place[c] = path.size();
+                    path.push_back({c, 0});
+                } else if (colour[c] == Black) {
+                    take(u, c);
+                } else if (cyclic.insert(c).second) {
+                    // Back to a symbol still being walked: the path from it to here is a loop.
+                    const size_t from = place[c], len = path.size() - from;
+                    problem(c, "contains itself (directly or through other symbols): " +
+                                   chainText(len + 1, [&](size_t k) { return node[k < len ? path[from + k].at : c]->symbol; }));
+                }
+                continue;
+            }
+            // Every child is done: so is this symbol.
+            colour[u] = Black;
+            height[u] += 1;
+            objects[u] = std::min(cap, objects[u] + 1 + leaves[u]);
+            tail[u] = next[u] == n ? u : tail[next[u]];
+            path.pop_back();
+            if (!path.empty()) take(path.back().at, u);
+        }
+    }
+    // Depths and sizes mean little around a loop; the loop is the fault to mend first.
+    if (!cyclic.empty()) return;
+    // Each fault is reported where it starts: at a symbol that is too deep (too big) and
+    // that no other symbol of this load that is also too deep (too big) contains.
+    const int maxDepth = SymbolLibrary::kMaxNesting;
+    const long long maxObjects = SymbolLibrary::kMaxObjects;
+    std::vector<char> innerDeep(n, 0), innerBig(n, 0);
+    for (const Timeline* t : added)
+        for (size_t c : kids[index[t]]) {
+            if (height[index[t]] > maxDepth && height[c] > maxDepth) innerDeep[c] = 1;
+            if (objects[index[t]] > maxObjects && objects[c] > maxObjects) innerBig[c] = 1;
+        }
+    for (const Timeline* t : added) {
+        const size_t u = index[t];
+        if (height[u] > maxDepth && !innerDeep[u]) {
+            auto nameAt = [&](size_t k) {
+                if (k + 1 == size_t(height[u])) return node[tail[u]]->symbol;
+                size_t at = u;
+                while (k-- > 0) at = next[at];
+                return node[at]->symbol;
+            };
+            problem(u, "symbols nest " + std::to_string(height[u]) + " deep from here (" + chainText(height[u], nameAt) +
+                           "), more than the limit of " + std::to_string(maxDepth));
+        }
+        if (objects[u] > maxObjects && !innerBig[u])
+            problem(u, "one instance would hold more than the limit of " + std::to_string(maxObjects) +
+                           " display objects (every placement of every nested symbol counted)");
     }
 }
 
@@ -166,10 +351,9 @@ void SymbolLibrary::loadFolder(const std::string& folder) {
         std::stringstream ss;
         ss << in.rdbuf();
         json doc;
-        try {
-            doc = json::parse(ss.str());
-        } catch (const json::exception& e) {  // syntax, and numbers out of range
-            problems.push_back(f + ": malformed JSON: " + e.what());
+        std::string why;
+        if (!parseJson(ss.str(), doc, why)) {
+            problems.push_back(f + ": malformed JSON: " + why);
             continue;
         }
         if (!doc.is_object() || !doc.contains("symbols") || !doc["symbols"].is_object()) {
@@ -208,11 +392,7 @@ void SymbolLibrary::loadText(const std::string& text, const std::string& file,
                              const std::map<std::string, std::string>& origin) {
     std::vector<std::string> problems;
     json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::exception& e) {  // syntax, and numbers out of range
-        throw AssetError({file + ": malformed JSON: " + e.what()});
-    }
+    if (std::string why; !parseJson(text, doc, why)) throw AssetError({file + ": malformed JSON: " + why});
     if (!doc.is_object() || !doc.contains("symbols") || !doc["symbols"].is_object())
         throw AssetError({file + ": expected an object with a \"symbols\" object"});
 
@@ -301,6 +481,9 @@ void SymbolLibrary::loadText(const std::string& text, const std::string& file,
                         if (pj.contains("name")) {
                             if (pj["name"].is_string()) p.name = pj["name"].get<std::string>();
                             else pr.add(pwhere + ": 'name' must be a string");
+                            // Code reaches children by paths "a.b": a dotted name could never be found.
+                            if (p.name.find('.') != std::string::npos)
+                                pr.add(pwhere + ": instance name '" + p.name + "' may not contain '.'");
                         }
                         if (!p.name.empty()) pwhere += " '" + p.name + "'";
                         int kinds = pj.contains("symbol") + pj.contains("graphic") + pj.contains("text");
@@ -339,9 +522,9 @@ void SymbolLibrary::loadText(const std::string& text, const std::string& file,
                             p.art.inkBounds = d->inkBounds(p.art.id);
                             if (pj.contains("origin")) {
                                 const json& o = pj["origin"];
-                                if (o.is_array() && o.size() == 2 && o[0].is_number() && o[1].is_number())
+                                if (o.is_array() && o.size() == 2 && std::all_of(o.begin(), o.end(), coordinate))
                                     p.art.origin = {o[0].get<double>(), o[1].get<double>()};
-                                else pr.add(pwhere + ": 'origin' must be [x, y]");
+                                else pr.add(pwhere + ": 'origin' must be [x, y], each within " + maxCoordinate);
                             }
                         } else {
                             p.kind = Placement::Kind::Text;
@@ -379,9 +562,9 @@ void SymbolLibrary::loadText(const std::string& text, const std::string& file,
                             p.textBox = {0, 0, 100, 30};
                             if (t.contains("box")) {
                                 const json& b = t["box"];
-                                if (b.is_array() && b.size() == 4 && std::all_of(b.begin(), b.end(), [](const json& v) { return v.is_number(); }))
+                                if (b.is_array() && b.size() == 4 && std::all_of(b.begin(), b.end(), coordinate))
                                     p.textBox = {b[0].get<double>(), b[1].get<double>(), b[2].get<double>(), b[3].get<double>()};
-                                else pr.add(pwhere + ": 'box' must be [x, y, width, height]");
+                                else pr.add(pwhere + ": 'box' must be [x, y, width, height], each within " + maxCoordinate);
                             }
                         }
                         // Frame span: [first, last] or one frame; default all frames.
@@ -466,28 +649,9 @@ void SymbolLibrary::loadText(const std::string& text, const std::string& file,
                 if (p.kind == Placement::Kind::Symbol && !byName.count(p.symbol))
                     Problems{problems, b.timeline->file, b.timeline->symbol}.add("unknown symbol '" + p.symbol + "'" +
                                                                                   (p.name.empty() ? "" : " placed as '" + p.name + "'"));
-    // A symbol that contains itself would never finish building.
-    std::map<std::string, int> state;  // 1 visiting, 2 done
-    std::function<bool(const Timeline*)> cyclic = [&](const Timeline* t) {
-        int& s = state[t->symbol];
-        if (s == 1) return true;
-        if (s == 2) return false;
-        s = 1;
-        for (auto& layer : t->layers)
-            for (auto& p : layer.placements)
-                if (p.kind == Placement::Kind::Symbol)
-                    if (auto it = byName.find(p.symbol); it != byName.end() && cyclic(it->second)) {
-                        state[t->symbol] = 2;
-                        return true;
-                    }
-        state[t->symbol] = 2;
-        return false;
-    };
-    for (auto& b : batch) {
-        state.clear();
-        if (cyclic(b.timeline.get()))
-            Problems{problems, b.timeline->file, b.timeline->symbol}.add("contains itself (directly or through other symbols)");
-    }
+    std::vector<const Timeline*> added;
+    for (auto& b : batch) added.push_back(b.timeline.get());
+    checkNesting(byName, added, problems);
     if (!problems.empty()) throw AssetError(problems);
     commit(batch);
 }

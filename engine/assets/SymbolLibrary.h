@@ -28,6 +28,17 @@ private:
 // scripts. The format is described in docs/assets.md.
 class SymbolLibrary {
 public:
+    // Limits of what the loader accepts (docs/assets.md). Symbols inside symbols: at most
+    // this many on one chain, the outermost counted. The real art nests about 10 deep.
+    static constexpr int kMaxNesting = 64;
+    // Display objects one instance can hold at once, counting every placement of every
+    // nested symbol (the real art's largest has under 8,000).
+    static constexpr long long kMaxObjects = 100000;
+    // Positions, rotations (degrees), art origins and text boxes; scales and alpha.
+    // Together with kMaxNesting they keep every bound finite.
+    static constexpr double kMaxCoordinate = 1e6;
+    static constexpr double kMaxFactor = 1e4;
+
     // All references are resolved inside root and can never reach outside it.
     explicit SymbolLibrary(std::filesystem::path root);
     const std::filesystem::path& root() const { return root_; }

@@ -2,10 +2,14 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <vector>
 
 namespace engine {
 
@@ -16,17 +20,103 @@ std::uint32_t le32(const unsigned char* p) {
 }
 std::uint16_t le16(const unsigned char* p) { return std::uint16_t(p[0] | p[1] << 8); }
 
+// The Ogg page checksum: CRC-32 with polynomial 0x04C11DB7, not reflected, starting at 0.
+std::uint32_t oggCrc(const unsigned char* p, std::size_t n, std::uint32_t crc) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t r = i << 24;
+            for (int b = 0; b < 8; ++b) r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
+            t[i] = r;
+        }
+        return t;
+    }();
+    for (std::size_t i = 0; i < n; ++i) crc = (crc << 8) ^ table[((crc >> 24) ^ p[i]) & 0xFFu];
+    return crc;
+}
+
+// Walks every page of an Ogg file: each must be whole, carry its right checksum and
+// follow the one before it in its stream, and every stream must reach its last page.
+// This finds a file cut short (anywhere, even between pages) and damaged bytes, which
+// vorbisfile would otherwise pass over and play what still decodes. It reads the file
+// once and decodes nothing, so it stays cheap enough for every recording at start-up.
+bool checkOggPages(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = path + ": cannot read the file";
+        return false;
+    }
+    auto cutShort = [&] {
+        error = path + ": the recording is cut short";
+        return false;
+    };
+    auto damaged = [&] {
+        error = path + ": damaged data in the recording";
+        return false;
+    };
+    struct Stream {
+        std::uint32_t next = 0;  // the page number that must come next
+        bool ended = false;
+    };
+    std::map<std::uint32_t, Stream> streams;
+    const std::size_t size = data.size();
+    std::size_t at = 0;
+    while (at < size) {
+        const unsigned char* p = data.data() + at;
+        if (size - at < 27) return std::memcmp(p, "OggS", std::min<std::size_t>(4, size - at)) == 0 ? cutShort() : damaged();
+        if (std::memcmp(p, "OggS", 4) != 0 || p[4] != 0) return damaged();
+        const unsigned flags = p[5];
+        const std::uint32_t serial = le32(p + 14), number = le32(p + 18), crc = le32(p + 22);
+        const std::size_t segments = p[26];
+        if (size - at < 27 + segments) return cutShort();
+        std::size_t body = 0;
+        for (std::size_t i = 0; i < segments; ++i) body += p[27 + i];
+        const std::size_t length = 27 + segments + body;
+        if (size - at < length) return cutShort();
+        static const unsigned char zero[4] = {0, 0, 0, 0};
+        std::uint32_t sum = oggCrc(p, 22, 0);
+        sum = oggCrc(zero, 4, sum);
+        sum = oggCrc(p + 26, length - 26, sum);
+        if (sum != crc) return damaged();
+        auto [it, fresh] = streams.try_emplace(serial);
+        Stream& s = it->second;
+        // A stream begins with its first page, numbers its pages one by one and ends once.
+        if (fresh != ((flags & 0x02) != 0) || s.ended || number != s.next) return damaged();
+        s.next = number + 1;
+        if (flags & 0x04) s.ended = true;
+        at += length;
+    }
+    if (streams.empty()) return cutShort();
+    for (auto& [serial, s] : streams)
+        if (!s.ended) return cutShort();
+    return true;
+}
+
+// vorbisfile's refusals, in words.
+std::string vorbisProblem(int code) {
+    switch (code) {
+    case OV_EREAD: return "cannot read the file";
+    case OV_ENOTVORBIS: return "not an Ogg Vorbis recording";
+    case OV_EVERSION: return "an Ogg Vorbis version this game cannot play";
+    case OV_EBADHEADER: return "damaged data in the recording's header";
+    case OV_EFAULT: return "the recording could not be decoded";
+    default: return "damaged data in the recording";
+    }
+}
+
 bool readOgg(const std::string& path, RecordingInfo& info, std::string& error) {
+    if (!checkOggPages(path, error)) return false;
     OggVorbis_File vf;
     if (int r = ov_fopen(path.c_str(), &vf); r != 0) {
-        error = path + ": not a readable Ogg Vorbis stream (vorbisfile error " + std::to_string(r) + ")";
+        error = path + ": " + vorbisProblem(r);
         return false;
     }
     const vorbis_info* vi = ov_info(&vf, -1);
     double total = ov_time_total(&vf, -1);
     if (!vi || total < 0) {
         ov_clear(&vf);
-        error = path + ": Ogg Vorbis stream without a length";
+        error = path + ": the recording has no length";
         return false;
     }
     info.duration = total;

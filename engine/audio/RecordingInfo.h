@@ -12,7 +12,10 @@ struct RecordingInfo {
 
 // Reads an OGG Vorbis or WAV (PCM or float) file's header. The format is taken from
 // the file's first bytes, not its name. Returns false with error set when the file
-// cannot be read or is neither.
+// cannot be read or is neither. An OGG file is also checked whole, page by page (every
+// page's checksum and the stream's end), so a recording cut short or damaged anywhere is
+// refused rather than played as far as it decodes; error then names the file and says
+// which ("...: the recording is cut short", "...: damaged data in the recording").
 bool readRecordingInfo(const std::string& path, RecordingInfo& info, std::string& error);
 
 }  // namespace engine

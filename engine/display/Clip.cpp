@@ -7,6 +7,12 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t offStageScriptRuns = 0;
+}
+
+std::uint64_t Clip::scriptsRunOffStage() { return offStageScriptRuns; }
+
 Clip::Clip() { lastEntryTick_ = Stage::globalTick(); }
 
 void Clip::attachTimeline(const Timeline* timeline, SymbolLibrary* library) {
@@ -89,6 +95,7 @@ void Clip::jump(int frame, bool play) {
 }
 
 void Clip::advance(std::uint64_t tick) {
+    seenOnStage_ = true;  // only the stage's tick loop advances a clip
     if (!playing_ || lastEntryTick_ == tick) return;
     int total = totalFrames();
     if (total <= 1) return;
@@ -183,6 +190,8 @@ void Clip::runScripts(int frame, const Run& run) {
     auto keep = weak_from_this().lock();
     for (auto& script : scripts) {
         if (!stillRuns(run)) return;
+        if (stage()) seenOnStage_ = true;
+        else if (seenOnStage_) ++offStageScriptRuns;
         script(*this);
     }
 }

@@ -84,6 +84,11 @@ public:
     void advance(std::uint64_t tick);
     std::uint64_t lastEntryTick() const { return lastEntryTick_; }
 
+    // Frame scripts that ran on a clip which had been on a stage and no longer is on one
+    // (taken out of the tree itself or with an ancestor), across the process. The rules
+    // above mean game code should never make this grow; the soak tests watch it.
+    static std::uint64_t scriptsRunOffStage();
+
 protected:
     // Called once after the timeline is bound and frame 1 built (class linkage hook).
     virtual void constructed() {}
@@ -115,6 +120,7 @@ private:
     int current_ = 1;
     bool playing_ = true;
     bool scriptsPending_ = false;
+    bool seenOnStage_ = false;
     std::uint64_t entries_ = 0, haltEpoch_ = 0, lastEntryTick_ = 0;
 };
 

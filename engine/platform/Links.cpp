@@ -15,8 +15,7 @@ bool startsWithNoCase(const std::string& s, const char* prefix) {
 // Registered names (with internationalised names as raw UTF-8) or a bracketed IPv6
 // literal; the port, if any, is digits.
 bool validHost(const std::string& authority, std::string& why) {
-    std::string hostport = authority;
-    if (auto at = hostport.rfind('@'); at != std::string::npos) hostport = hostport.substr(at + 1);
+    const std::string& hostport = authority;
     std::string host, port;
     if (!hostport.empty() && hostport[0] == '[') {
         auto close = hostport.find(']');
@@ -83,6 +82,17 @@ bool isOpenableAddress(const std::string& address, std::string& why) {
     }
     auto end = address.find_first_of("/?#", rest);
     std::string authority = address.substr(rest, end == std::string::npos ? std::string::npos : end - rest);
+    // Browsers read a backslash as a slash, so "http://a.example\@b.example" goes to
+    // a.example while the host after the @ looks like b.example; and a user part only
+    // serves to dress one host up as another. Neither is opened.
+    if (authority.find('\\') != std::string::npos) {
+        why = "a backslash before the path";
+        return false;
+    }
+    if (authority.find('@') != std::string::npos) {
+        why = "a user name in the address";
+        return false;
+    }
     if (!validHost(authority, why)) return false;
     why.clear();
     return true;

@@ -267,10 +267,29 @@ void WindowPlatform::draw() {
         return;
     }
     shown_ = picture;
+    if (exposed_) renderer_->forgetPicture();
     exposed_ = false;
-    renderer_->drawStage(stage(), w, h, background());
-    SDL_RenderPresent(sdl_);
     ++drawnFrames_;
+    if (!renderer_->software() || !skipStill_) {
+        renderer_->drawStage(stage(), w, h, background());
+        SDL_RenderPresent(sdl_);
+        return;
+    }
+    // The software renderer draws into the window's own surface, which keeps its pixels:
+    // only what changed is drawn, and only those parts are sent to the screen.
+    renderer_->drawChanges(stage(), w, h, background(), damaged_);
+    SDL_RenderFlush(sdl_);
+    std::vector<SDL_Rect> rects;
+    rects.reserve(damaged_.size());
+    for (const Renderer::PixelRect& r : damaged_) {
+        rects.push_back({r.x, r.y, r.w, r.h});
+        damagedPixels_ += std::uint64_t(r.w) * std::uint64_t(r.h);
+    }
+    if (!rects.empty() && SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size())) != 0) {
+        // No surface to update in place: the whole picture, the ordinary way.
+        renderer_->drawStage(stage(), w, h, background());
+        SDL_RenderPresent(sdl_);
+    }
 }
 
 bool WindowPlatform::capture(std::vector<std::uint32_t>& pixels, int& width, int& height) {

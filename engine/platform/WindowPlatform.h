@@ -8,6 +8,7 @@
 #include "engine/platform/BasicPlatform.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/render/ExactFit.h"
+#include "engine/render/Renderer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -45,7 +46,9 @@ struct WindowOptions {
 // - The visible area is stretched over the whole window (exact fit, proportions not
 //   kept), at a steady frame rate (25 by default). A tick that changes nothing on the
 //   screen draws nothing: the window keeps its picture until something moves, or the
-//   system asks for the picture again.
+//   system asks for the picture again. On the software renderer a tick that changes a
+//   part draws and sends only that part (Renderer::drawChanges), so an animated screen
+//   costs in proportion to what moves.
 // - The mouse and the first finger of a touch screen are the one pointer, mapped from
 //   window coordinates to stage coordinates through the same exact fit.
 // - The system's pointer shows while the stage's pointer is visible (Stage::hidePointer).
@@ -99,6 +102,8 @@ public:
     // drew nothing.
     std::uint64_t drawnFrames() const { return drawnFrames_; }
     std::uint64_t skippedFrames() const { return skippedFrames_; }
+    // Output pixels drawn again so far by frames that drew only what changed.
+    std::uint64_t damagedPixels() const { return damagedPixels_; }
     // Off: every tick is drawn, changed or not (what skipping saves, for the benchmark).
     void setSkipStillFrames(bool on) { skipStill_ = on; }
     // Window coordinates to stage coordinates and back, for the current window size.
@@ -123,7 +128,8 @@ private:
     void lifecycle(bool nowActive);
     void draw();
     std::uint64_t shown_ = 0;  // fingerprint of the picture on the window
-    std::uint64_t drawnFrames_ = 0, skippedFrames_ = 0;
+    std::uint64_t drawnFrames_ = 0, skippedFrames_ = 0, damagedPixels_ = 0;
+    std::vector<Renderer::PixelRect> damaged_;
     bool skipStill_ = true;
     bool exposed_ = true;      // the window needs its picture again whatever it shows
 

@@ -7,7 +7,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <numbers>
 
 #include "engine/assets/SvgDocument.h"
@@ -40,6 +43,11 @@ bool overlaps(const Rect& a, const Rect& b) {
 }
 
 Matrix scaling(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
+
+// Ink reaches a little beyond an object's bounds: the raster's smoothing margin and the
+// rounding of where it lands. Culling and changed regions allow for it.
+constexpr double kInkMargin = 3;
+Rect grown(const Rect& r) { return {r.x - kInkMargin, r.y - kInkMargin, r.width + 2 * kInkMargin, r.height + 2 * kInkMargin}; }
 
 // The step at or above |s| on a grid of eighths of an octave, with the sign of s.
 double stepScale(double s) {
@@ -84,6 +92,14 @@ auto chooseRaster(bool caching, bool settled, Key exact, Key step, Find& find, M
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl, Rasterizer& rasterizer) : sdl_(sdl), rasterizer_(rasterizer) {
+#ifdef __GLIBC__
+    // Rasters and textures are large and come and go with sizes and scales. Left to
+    // itself the allocator raises its threshold for mapping memory after the first one is
+    // freed, and later ones fill the heap with holes the system never gets back; with a
+    // fixed threshold every large block is its own mapping, returned when freed.
+    static const bool fixedThreshold = mallopt(M_MMAP_THRESHOLD, 1024 * 1024) == 1;
+    (void)fixedThreshold;
+#endif
     SDL_RendererInfo info{};
     if (sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0) {
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -207,7 +223,7 @@ bool Renderer::rasterScale(const DisplayObject& o, const Matrix& m, const Rect& 
     // memory; beyond that they are stretched.
     if (std::fabs(rx) * W > maxSide_ - 4) rx = std::copysign((maxSide_ - 4) / W, rx);
     if (std::fabs(ry) * H > maxSide_ - 4) ry = std::copysign((maxSide_ - 4) / H, ry);
-    const double pixelCap = std::max(4.0e6, 2 * clip_.width * clip_.height);
+    const double pixelCap = std::max(4.0e6, 2 * capArea_);
     const double pixels = std::fabs(rx) * W * std::fabs(ry) * H;
     if (pixels > pixelCap) {
         double f = std::sqrt(pixelCap / pixels);
@@ -223,15 +239,26 @@ bool Renderer::rasterScale(const DisplayObject& o, const Matrix& m, const Rect& 
 
     std::weak_ptr<DisplayObject> self = weakOf(o);
     NodeScale& ns = nodes_[&o];
+    if (ns.frame == frame_ && sameObject(ns.object, self)) {
+        // Drawn again in the same frame (a second changed region): decided as the first time.
+        settled = ns.settled;
+        return true;
+    }
     bool known = ns.frame + 1 == frame_ && sameObject(ns.object, self);
     settled = !known || ns.scale == exact;
-    ns = {self, exact, frame_};
+    ns = {self, exact, frame_, settled};
     return true;
 }
 
-void Renderer::draw(const DisplayObject& root, const Matrix& view, const Rect& clip, bool ownTransform) {
+void Renderer::beginFrame(int outputWidth, int outputHeight) {
     ++frame_;
     usedStandIn_ = false;
+    standIns_.clear();
+    capArea_ = double(outputWidth) * outputHeight;
+}
+
+void Renderer::draw(const DisplayObject& root, const Matrix& view, const Rect& clip, bool ownTransform) {
+    beginFrame(int(std::ceil(clip.width)), int(std::ceil(clip.height)));
     if (!sdl_) return;
     SDL_Rect cr{int(std::floor(clip.x)), int(std::floor(clip.y)), 0, 0};
     cr.w = int(std::ceil(clip.right())) - cr.x;
@@ -245,6 +272,21 @@ void Renderer::draw(const DisplayObject& root, const Matrix& view, const Rect& c
     endFrame();
 }
 
+void Renderer::prepareOutput(const Stage& stage, int outputWidth, int outputHeight) {
+    (void)stage;
+    // A new output size (a resize) makes the rasters of every other size useless: they
+    // go before the new ones are made, so the two sets are never held together.
+    if (outputWidth != outputWidth_ || outputHeight != outputHeight_) {
+        if (outputWidth_ != 0) {
+            clearCache();
+            dropUndrawn_ = true;
+        }
+        outputWidth_ = outputWidth;
+        outputHeight_ = outputHeight;
+        forgetPicture();
+    }
+}
+
 void Renderer::drawStage(const Stage& stage, int outputWidth, int outputHeight, std::uint32_t background) {
     if (!sdl_) return;
     SDL_RenderSetClipRect(sdl_, nullptr);
@@ -252,14 +294,47 @@ void Renderer::drawStage(const Stage& stage, int outputWidth, int outputHeight, 
     SDL_SetRenderDrawColor(sdl_, (background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF, 0xFF);
     SDL_RenderClear(sdl_);
     ExactFit fit{stage.stageWidth(), stage.stageHeight(), double(outputWidth), double(outputHeight)};
-    if (!fit.valid()) return;
-    // A new output size (a resize) makes the rasters of every other size useless.
-    if (outputWidth != outputWidth_ || outputHeight != outputHeight_) {
-        dropUndrawn_ = outputWidth_ != 0;
-        outputWidth_ = outputWidth;
-        outputHeight_ = outputHeight;
+    if (!fit.valid()) {
+        forgetPicture();
+        return;
     }
+    prepareOutput(stage, outputWidth, outputHeight);
+    scaledCopies_.clear();
     draw(stage, fit.view(), {0, 0, double(outputWidth), double(outputHeight)}, true);
+    // What the output now holds, for drawChanges to build on.
+    itemsValid_ = collect(stage, fit.view(), items_);
+    itemsBackground_ = background;
+}
+
+void Renderer::drawChanges(const Stage& stage, int outputWidth, int outputHeight, std::uint32_t background,
+                           std::vector<PixelRect>& damaged) {
+    damaged.clear();
+    ExactFit fit{stage.stageWidth(), stage.stageHeight(), double(outputWidth), double(outputHeight)};
+    std::vector<Item> now;
+    const bool sameOutput = itemsValid_ && fit.valid() && sdl_ && background == itemsBackground_ &&
+                            outputWidth == outputWidth_ && outputHeight == outputHeight_;
+    if (!sameOutput || !collect(stage, fit.view(), now) || !damage(now, outputWidth, outputHeight, damaged)) {
+        drawStage(stage, outputWidth, outputHeight, background);
+        damaged.assign(1, PixelRect{0, 0, outputWidth, outputHeight});
+        return;
+    }
+    beginFrame(outputWidth, outputHeight);
+    SDL_SetRenderDrawColor(sdl_, (background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF, 0xFF);
+    for (const PixelRect& r : damaged) {
+        const SDL_Rect cr{r.x, r.y, r.w, r.h};
+        SDL_RenderSetClipRect(sdl_, &cr);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(sdl_, &cr);
+        clip_ = {double(r.x), double(r.y), double(r.w), double(r.h)};
+        visit(stage, fit.view(), 1.0, true);
+    }
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    // What was left alone kept its transform: for the choice between stand-in and exact
+    // rasters it counts as drawn again, as a full drawing would have drawn it.
+    for (const Item& it : now)
+        if (auto n = nodes_.find(it.id); n != nodes_.end() && n->second.frame + 1 == frame_) n->second.frame = frame_;
+    endFrame();
+    items_ = std::move(now);
 }
 
 namespace {
@@ -310,6 +385,181 @@ std::uint64_t Renderer::signature(const Stage& stage, int outputWidth, int outpu
     return f.h;
 }
 
+bool Renderer::collect(const Stage& stage, const Matrix& view, std::vector<Item>& out) const {
+    out.clear();
+    bool complete = true;
+    collectNode(stage, view, 1.0, out, complete);
+    return complete;
+}
+
+void Renderer::collectNode(const DisplayObject& o, const Matrix& parent, double alpha, std::vector<Item>& out,
+                           bool& complete) const {
+    if (!o.visible()) return;
+    const double a = o.alpha();
+    alpha *= std::isfinite(a) ? std::clamp(a, 0.0, 1.0) : 0.0;
+    if (alpha <= 0) return;
+    const Matrix m = parent * o.localMatrix();
+    if (!finite(m)) return;
+    if (auto* c = dynamic_cast<const Container*>(&o)) {
+        for (const DisplayPtr& child : c->children())
+            if (child) collectNode(*child, m, alpha, out, complete);
+        return;
+    }
+    Fingerprint f;
+    f.add(o.contentVersion());
+    f.add(std::lround(alpha * 255));
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) f.add(v);
+    Rect local;
+    if (auto* g = dynamic_cast<const Graphic*>(&o)) {
+        const ArtRef& art = g->art();
+        if (!art.document || art.inkBounds.empty()) return;
+        f.add(art.document.get());
+        f.add(std::hash<std::string>{}(art.id));
+        local = g->localBounds();
+    } else if (auto* t = dynamic_cast<const TextField*>(&o)) {
+        if (t->text().empty()) return;
+        f.add(std::hash<std::string>{}(t->text()));
+        // Text may ink beyond its box: where it inks is known from its raster.
+        auto it = texts_.lower_bound({t, INT64_MIN, INT64_MIN});
+        const Texture* tex = nullptr;
+        for (; it != texts_.end() && std::get<0>(it->first) == t; ++it)
+            if (it->second.tex.texture && it->second.tex.version == t->contentVersion()) {
+                tex = &it->second.tex;
+                break;
+            }
+        if (!tex) {
+            complete = false;
+            return;
+        }
+        local = {tex->left / tex->scaleX, tex->top / tex->scaleY, tex->width / tex->scaleX, tex->height / tex->scaleY};
+        if (local.width < 0) local = {local.x + local.width, local.y, -local.width, local.height};
+        if (local.height < 0) local = {local.x, local.y + local.height, local.width, -local.height};
+    } else if (auto* p = dynamic_cast<const Picture*>(&o)) {
+        if (p->width() <= 0 || p->height() <= 0) return;
+        f.add(p->pixels().data());
+        local = p->localBounds();
+    } else {
+        return;
+    }
+    out.push_back({&o, f.h, m.applyToRect(local)});
+}
+
+bool Renderer::damage(const std::vector<Item>& now, int outputWidth, int outputHeight,
+                      std::vector<PixelRect>& out) const {
+    out.clear();
+    std::vector<Rect> boxes;
+    std::unordered_map<const DisplayObject*, std::size_t> before;
+    before.reserve(items_.size());
+    for (std::size_t i = 0; i < items_.size(); ++i) before.emplace(items_[i].id, i);
+    std::vector<char> kept(items_.size(), 0);
+    // Unchanged leaves, by their place in the old order, in the new order.
+    std::vector<std::size_t> order, orderNow;
+    for (std::size_t j = 0; j < now.size(); ++j) {
+        auto it = before.find(now[j].id);
+        if (it == before.end()) {
+            boxes.push_back(now[j].box);
+            continue;
+        }
+        kept[it->second] = 1;
+        if (items_[it->second].hash != now[j].hash) {
+            boxes.push_back(items_[it->second].box);
+            boxes.push_back(now[j].box);
+        } else {
+            order.push_back(it->second);
+            orderNow.push_back(j);
+        }
+    }
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (!kept[i]) boxes.push_back(items_[i].box);
+    // A leaf that changed places in the drawing order: every pair of unchanged leaves whose
+    // order flipped has one outside a longest run kept in order, and that one is drawn again.
+    {
+        std::vector<std::size_t> tails, tailAt, prev(order.size(), SIZE_MAX);
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            auto pos = std::lower_bound(tails.begin(), tails.end(), order[k]) - tails.begin();
+            if (std::size_t(pos) == tails.size()) {
+                tails.push_back(order[k]);
+                tailAt.push_back(k);
+            } else {
+                tails[pos] = order[k];
+                tailAt[pos] = k;
+            }
+            prev[k] = pos > 0 ? tailAt[pos - 1] : SIZE_MAX;
+        }
+        std::vector<char> inRun(order.size(), 0);
+        for (std::size_t k = tailAt.empty() ? SIZE_MAX : tailAt.back(); k != SIZE_MAX; k = prev[k]) inRun[k] = 1;
+        for (std::size_t k = 0; k < order.size(); ++k)
+            if (!inRun[k]) boxes.push_back(now[orderNow[k]].box);
+    }
+    // Objects drawn from a stand-in raster get their own one now.
+    for (const DisplayObject* id : standIns_)
+        for (const Item& it : now)
+            if (it.id == id) boxes.push_back(it.box);
+
+    // Whole pixels, with room for smoothing and rounding, inside the output.
+    std::vector<PixelRect> rects;
+    for (const Rect& b : boxes) {
+        if (!(std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.width) && std::isfinite(b.height))) return false;
+        const Rect g = grown(b);
+        const int x0 = std::max(0, int(std::floor(g.x))), y0 = std::max(0, int(std::floor(g.y)));
+        const int x1 = std::min(outputWidth, int(std::ceil(g.right())));
+        const int y1 = std::min(outputHeight, int(std::ceil(g.bottom())));
+        if (x1 > x0 && y1 > y0) rects.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    auto pixelBox = [&](const Rect& b, PixelRect& r) {
+        const Rect g = grown(b);
+        const int x0 = std::max(0, int(std::floor(g.x))), y0 = std::max(0, int(std::floor(g.y)));
+        const int x1 = std::min(outputWidth, int(std::ceil(g.right()))), y1 = std::min(outputHeight, int(std::ceil(g.bottom())));
+        r = {x0, y0, x1 - x0, y1 - y0};
+        return x1 > x0 && y1 > y0;
+    };
+    auto cut = [](const PixelRect& a, const PixelRect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    auto area = [](const PixelRect& r) { return double(r.w) * r.h; };
+    auto join = [](const PixelRect& a, const PixelRect& b) {
+        const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+        const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+        return PixelRect{x0, y0, x1 - x0, y1 - y0};
+    };
+    // Regions never overlap (each is cleared and drawn on its own), and those that waste
+    // little when joined become one. A scaled copy that a region cuts into is then drawn
+    // again whole, which may join more regions.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+                for (std::size_t k = i + 1; k < rects.size(); ++k) {
+                    const PixelRect u = join(rects[i], rects[k]);
+                    if (cut(rects[i], rects[k]) || area(u) <= (area(rects[i]) + area(rects[k])) * 1.25 ||
+                        rects.size() > 16) {
+                        rects[i] = u;
+                        rects.erase(rects.begin() + std::ptrdiff_t(k));
+                        merged = true;
+                        break;
+                    }
+                }
+        }
+        if (scaledCopies_.empty()) break;
+        for (const Item& it : now) {
+            PixelRect box;
+            if (!scaledCopies_.count(it.id) || !pixelBox(it.box, box)) continue;
+            for (const PixelRect& r : rects)
+                if (cut(box, r) && !(box.x >= r.x && box.y >= r.y && box.x + box.w <= r.x + r.w && box.y + box.h <= r.y + r.h)) {
+                    rects.push_back(box);
+                    changed = true;
+                    break;
+                }
+        }
+    }
+    double total = 0;
+    for (const PixelRect& r : rects) total += area(r);
+    if (total > 0.6 * double(outputWidth) * outputHeight) return false;
+    out = std::move(rects);
+    return true;
+}
+
 void Renderer::visit(const DisplayObject& o, const Matrix& parent, double alpha, bool own) {
     Matrix m = parent;
     if (own) {
@@ -324,6 +574,7 @@ void Renderer::visit(const DisplayObject& o, const Matrix& parent, double alpha,
             if (child) visit(*child, m, alpha, true);
         return;
     }
+    drawing_ = &o;
     if (auto* g = dynamic_cast<const Graphic*>(&o)) drawGraphic(*g, m, alpha);
     else if (auto* t = dynamic_cast<const TextField*>(&o)) drawText(*t, m, alpha);
     else if (auto* p = dynamic_cast<const Picture*>(&o)) drawPicture(*p, m, alpha);
@@ -332,7 +583,7 @@ void Renderer::visit(const DisplayObject& o, const Matrix& parent, double alpha,
 void Renderer::drawGraphic(const Graphic& g, const Matrix& m, double alpha) {
     const ArtRef& art = g.art();
     if (!art.document || art.inkBounds.empty()) return;
-    if (!overlaps(m.applyToRect(g.localBounds()), clip_)) return;
+    if (!overlaps(grown(m.applyToRect(g.localBounds())), clip_)) return;
     ScaleKey exact, step;
     bool settled;
     if (!rasterScale(g, m, art.inkBounds, exact, step, settled)) return;
@@ -360,10 +611,14 @@ void Renderer::drawGraphic(const Graphic& g, const Matrix& m, double alpha) {
     };
     Texture* t = chooseRaster(caching_, settled, exact, step, find, make, [this](Texture& old) { release(old); });
     // Drawn from a raster of another scale: the exact one follows once it holds still.
-    if (t->scaleX != fromGrid(exact.first) || t->scaleY != fromGrid(exact.second)) usedStandIn_ = true;
+    if (t->scaleX != fromGrid(exact.first) || t->scaleY != fromGrid(exact.second)) {
+        usedStandIn_ = true;
+        standIns_.push_back(&g);
+    }
     t->lastUsed = frame_;
     Matrix a = m * Matrix::translation(-art.origin.x, -art.origin.y) * scaling(1 / t->scaleX, 1 / t->scaleY) *
                Matrix::translation(t->left, t->top);
+
     blit(*t, a, alpha);
 }
 
@@ -415,14 +670,17 @@ void Renderer::drawText(const TextField& tf, const Matrix& m, double alpha) {
     };
     Texture* t = chooseRaster(caching_, settled, exact, step, find, make, [this](Texture& old) { release(old); });
     // Drawn from a raster of another scale: the exact one follows once it holds still.
-    if (t->scaleX != fromGrid(exact.first) || t->scaleY != fromGrid(exact.second)) usedStandIn_ = true;
+    if (t->scaleX != fromGrid(exact.first) || t->scaleY != fromGrid(exact.second)) {
+        usedStandIn_ = true;
+        standIns_.push_back(&tf);
+    }
     t->lastUsed = frame_;
     blit(*t, m * scaling(1 / t->scaleX, 1 / t->scaleY) * Matrix::translation(t->left, t->top), alpha);
 }
 
 void Renderer::drawPicture(const Picture& p, const Matrix& m, double alpha) {
     if (p.width() <= 0 || p.height() <= 0) return;
-    if (!overlaps(m.applyToRect(p.localBounds()), clip_)) return;
+    if (!overlaps(grown(m.applyToRect(p.localBounds())), clip_)) return;
     std::weak_ptr<DisplayObject> self = weakOf(p);
     engine::Raster r;
     auto fill = [&] {
@@ -499,6 +757,10 @@ void Renderer::blit(Texture& t, const Matrix& a, double alpha) {
         SDL_SetTextureScaleMode(tex, plain ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         SDL_RenderCopy(sdl_, tex, &src, &dst);
         (plain ? stats_.copies : stats_.scaledCopies)++;
+        if (drawing_) {
+            if (plain) scaledCopies_.erase(drawing_);
+            else scaledCopies_.insert(drawing_);
+        }
         return;
     }
 

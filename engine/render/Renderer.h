@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -68,6 +69,21 @@ public:
     // visible area (its stage size, from (0, 0)) stretched over the output.
     void drawStage(const Stage& stage, int outputWidth, int outputHeight, std::uint32_t background);
 
+    // Draws only what changed since the previous drawStage or drawChanges into an output
+    // that still holds that picture (a window surface that keeps its pixels): each object
+    // that moved, changed, faded, appeared, vanished or changed places in the drawing order
+    // marks its old and its new box, and only those parts are cleared and drawn again.
+    // `damaged` receives the output rectangles drawn. Where there is no previous picture
+    // at this size and background, or most of it changed, everything is drawn and
+    // `damaged` holds the whole output; the result is the same picture drawStage draws.
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    void drawChanges(const Stage& stage, int outputWidth, int outputHeight, std::uint32_t background,
+                     std::vector<PixelRect>& damaged);
+    // Forgets the previous picture (the output lost it): the next drawChanges draws all.
+    void forgetPicture() { items_.clear(); itemsValid_ = false; }
+
     // A fingerprint of what drawStage would draw now (every visible object's transform,
     // alpha and content, the output size and the background): equal fingerprints draw the
     // same picture, so a platform may skip the frame. After a frame drawn from stand-in
@@ -117,7 +133,25 @@ private:
         std::weak_ptr<DisplayObject> object;
         ScaleKey scale;
         std::uint64_t frame = 0;
+        bool settled = true;  // as decided at that frame (an object visited twice in one)
     };
+    // One drawn leaf of a picture: what it is, a hash of how it is drawn (transform, alpha,
+    // content) and its box on the output.
+    struct Item {
+        const DisplayObject* id = nullptr;
+        std::uint64_t hash = 0;
+        Rect box;
+    };
+    // The leaves drawStage would draw now, in drawing order; false when the box of one
+    // cannot be told before it is drawn (a text not drawn yet with this content).
+    bool collect(const Stage& stage, const Matrix& view, std::vector<Item>& out) const;
+    void collectNode(const DisplayObject& o, const Matrix& parent, double alpha, std::vector<Item>& out,
+                     bool& complete) const;
+    // The output rectangles where the picture changed from items_ to `now`; false when
+    // it is simpler to draw everything.
+    bool damage(const std::vector<Item>& now, int outputWidth, int outputHeight, std::vector<PixelRect>& out) const;
+    void beginFrame(int outputWidth, int outputHeight);
+    void prepareOutput(const Stage& stage, int outputWidth, int outputHeight);
     void visit(const DisplayObject& o, const Matrix& m, double alpha, bool own);
     void drawGraphic(const Graphic& g, const Matrix& m, double alpha);
     void drawText(const TextField& t, const Matrix& m, double alpha);
@@ -141,6 +175,15 @@ private:
     std::size_t budget_ = std::size_t(64) << 20;
     int outputWidth_ = 0, outputHeight_ = 0;  // of the latest drawStage
     bool usedStandIn_ = false;                // the latest frame drew a transient raster
+    std::vector<const DisplayObject*> standIns_;  // and which objects it drew so
+    double capArea_ = 0;                      // output pixels, for the raster size cap
+    std::vector<Item> items_;                 // the picture the output holds
+    // Objects last drawn by a scaled copy: SDL resamples a clipped scaled copy a little
+    // differently, so one that a changed region cuts is drawn again whole.
+    std::unordered_set<const DisplayObject*> scaledCopies_;
+    const DisplayObject* drawing_ = nullptr;  // the leaf being drawn
+    bool itemsValid_ = false;
+    std::uint32_t itemsBackground_ = 0;
     bool dropUndrawn_ = false;
     Stats stats_;
     std::map<std::tuple<const SvgDocument*, std::string, std::int64_t, std::int64_t>, ArtEntry> art_;

@@ -57,6 +57,37 @@ std::string oneLine(std::string s) {
     return s;
 }
 
+// Input quoted back in an error: at most kEchoLength characters (then "..."), with
+// control bytes written \n, \r, \t or \xNN, so a reply stays one short, printable line
+// whatever was sent. Multi-byte characters are never cut.
+constexpr size_t kEchoLength = 80;
+
+std::string echo(const std::string& s) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    size_t chars = 0;
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        std::string piece;
+        size_t len = 1;
+        if (c == '\n') piece = "\\n";
+        else if (c == '\r') piece = "\\r";
+        else if (c == '\t') piece = "\\t";
+        else if (c < 0x20 || c == 0x7f) piece = {'\\', 'x', hex[c >> 4], hex[c & 15]};
+        else {
+            // A character: its lead byte and the (at most three) continuation bytes after it.
+            while (len < 4 && i + len < s.size() && (static_cast<unsigned char>(s[i + len]) & 0xC0) == 0x80) ++len;
+            piece = s.substr(i, len);
+        }
+        const size_t width = c < 0x20 || c == 0x7f ? piece.size() : 1;
+        if (chars + width > kEchoLength) return out + "...";
+        out += piece;
+        chars += width;
+        i += len;
+    }
+    return out;
+}
+
 std::string fmt(double v) { return Inspector::format(v); }
 
 // Names that belong to the game: they answer "none" until the game has started.
@@ -175,7 +206,7 @@ bool Runner::parseTarget(const std::vector<std::string>& w, size_t& at, engine::
     if (x) {
         auto y = at + 1 < w.size() ? number(w[at + 1]) : std::nullopt;
         if (!y) {
-            error = "malformed point " + joinFrom(w, at, at + 2);
+            error = "malformed point " + echo(joinFrom(w, at, at + 2));
             return false;
         }
         p = {*x, *y};
@@ -184,7 +215,7 @@ bool Runner::parseTarget(const std::vector<std::string>& w, size_t& at, engine::
     }
     auto* o = find(w[at], true);
     if (!o) {
-        error = "no visible element " + w[at];
+        error = "no visible element " + echo(w[at]);
         return false;
     }
     engine::Rect b = o->bounds(nullptr);
@@ -200,7 +231,7 @@ Runner::Reply Runner::pointer(const std::string& cmd, const std::vector<std::str
     std::string err;
     if (!parseTarget(w, at, a, err)) return {false, err};
     if (cmd == "drag" && !parseTarget(w, at, b, err)) return {false, err};
-    if (at != w.size()) return {false, "unexpected " + joinFrom(w, at, w.size())};
+    if (at != w.size()) return {false, "unexpected " + echo(joinFrom(w, at, w.size()))};
     engine::Stage* stage = driver_.stage();
     if (!stage) return {false, "no stage yet"};
     std::string hit;
@@ -270,7 +301,7 @@ std::optional<std::string> Runner::answer(const std::string& q, std::string& err
         }
         auto* o = find(path, false);
         if (!o) {
-            error = "no element " + path;
+            error = "no element " + echo(path);
             return std::nullopt;
         }
         if (head == "bounds") {
@@ -280,7 +311,7 @@ std::optional<std::string> Runner::answer(const std::string& q, std::string& err
         if (head == "text") {
             auto* t = dynamic_cast<engine::TextField*>(o);
             if (!t) {
-                error = path + " is not a text";
+                error = echo(path) + " is not a text";
                 return std::nullopt;
             }
             return Inspector::format(t->text());
@@ -304,7 +335,7 @@ std::optional<std::string> Runner::answer(const std::string& q, std::string& err
     }
     if (auto v = Inspector::get(q)) return *v;
     if (isGameQuery(q) && !Inspector::get("game.started")) return std::string("none");
-    error = "unknown query " + q;
+    error = "unknown query " + echo(q);
     return std::nullopt;
 }
 
@@ -319,7 +350,7 @@ Runner::Reply Runner::compare(const std::vector<std::string>& w, bool until) {
     long long within = 3000;
     if (until && w.size() >= opAt + 4 && w[w.size() - 2] == "within") {
         auto n = whole(w.back());
-        if (!n || *n < 0) return {false, "malformed number " + w.back()};
+        if (!n || *n < 0) return {false, "malformed number " + echo(w.back())};
         within = *n;
         end = w.size() - 2;
     }
@@ -331,7 +362,7 @@ Runner::Reply Runner::compare(const std::vector<std::string>& w, bool until) {
         if (compareValues(*actual, op, expected)) return {true, until ? "ticks=" + std::to_string(k) : ""};
         if (!until || k >= within) {
             expectFailed_ = true;
-            return {false, "expected " + q + " " + op + " " + expected + ", got " + *actual};
+            return {false, "expected " + echo(q) + " " + op + " " + echo(expected) + ", got " + *actual};
         }
         doTick();
     }
@@ -344,7 +375,7 @@ Runner::Reply Runner::run(const std::vector<std::string>& w) {
         if (w.size() > 2) return {false, "usage: tick [N]"};
         if (w.size() == 2) {
             auto v = whole(w[1]);
-            if (!v || *v < 0) return {false, "malformed number " + w[1]};
+            if (!v || *v < 0) return {false, "malformed number " + echo(w[1])};
             n = *v;
         }
         for (long long i = 0; i < n; ++i) doTick();
@@ -356,9 +387,12 @@ Runner::Reply Runner::run(const std::vector<std::string>& w) {
         driver_.backKey();
         return {};
     }
-    if (cmd == "deactivate" || cmd == "activate") {
+    // Commands without arguments refuse extra words, like every other command.
+    if (cmd == "deactivate" || cmd == "activate" || cmd == "quit") {
         if (w.size() != 1) return {false, "usage: " + cmd};
-        cmd == "activate" ? driver_.activate() : driver_.deactivate();
+        if (cmd == "quit") quit_ = true;
+        else if (cmd == "activate") driver_.activate();
+        else driver_.deactivate();
         return {};
     }
     if (cmd == "get") {
@@ -372,14 +406,17 @@ Runner::Reply Runner::run(const std::vector<std::string>& w) {
         if (w.size() < 3 || w[1].rfind("session.", 0) != 0) return {false, "usage: set session.FIELD VALUE"};
         std::string value = joinFrom(w, 2, w.size());
         if (value == "\"\"") value.clear();
-        if (!Inspector::get(w[1])) return {false, "unknown field " + w[1]};
-        if (!Inspector::set(w[1], value)) return {false, "cannot set " + w[1] + " to " + value};
+        // The session exists once the game module has started (after the preloader).
+        if (Inspector::get("game.started").value_or("false") != "true") return {false, "the game has not started yet"};
+        if (!Inspector::get(w[1])) return {false, "unknown field " + echo(w[1])};
+        if (!Inspector::set(w[1], value)) return {false, "cannot set " + echo(w[1]) + " to " + echo(value)};
         if (recorder_) recorder_->input("set " + w[1] + " " + (value.empty() ? "\"\"" : value));
         return {};
     }
     if (cmd == "seed") {
-        auto v = w.size() == 2 ? seedNumber(w[1]) : std::nullopt;
-        if (!v) return {false, "usage: seed N"};
+        if (w.size() != 2) return {false, "usage: seed N"};
+        auto v = seedNumber(w[1]);
+        if (!v) return {false, "seed wants a whole number from 0 to 18446744073709551615, not " + echo(w[1])};
         driver_.reseed(*v);
         if (recorder_) recorder_->seed(*v);
         return {};
@@ -392,11 +429,7 @@ Runner::Reply Runner::run(const std::vector<std::string>& w) {
         if (!driver_.screenshot(w[1], err)) return {false, err};
         return {};
     }
-    if (cmd == "quit") {
-        quit_ = true;
-        return {};
-    }
-    return {false, "unknown command " + cmd};
+    return {false, "unknown command " + echo(cmd)};
 }
 
 }  // namespace automation

@@ -6,10 +6,15 @@
 
 namespace automation {
 
+Recorder::~Recorder() { finish(); }
+
 // The ticks after the last input belong to the run too.
-Recorder::~Recorder() {
+void Recorder::finish() {
+    if (finished_) return;
     writeHeader();
     if (pending_ > 0) out_ << "tick " << pending_ << "\n" << std::flush;
+    pending_ = 0;
+    finished_ = true;
 }
 
 void Recorder::writeHeader() {
@@ -24,6 +29,7 @@ void Recorder::seed(std::uint64_t seed) {
 }
 
 void Recorder::input(const std::string& line) {
+    if (finished_) return;
     writeHeader();
     if (pending_ > 0) out_ << "tick " << pending_ << "\n";
     pending_ = 0;

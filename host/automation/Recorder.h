@@ -14,7 +14,11 @@ namespace automation {
 class Recorder {
 public:
     explicit Recorder(std::ostream& out) : out_(out) {}
+    // Writes what finish() writes, if it has not run.
     ~Recorder();
+    // The run is over: writes the ticks after the last input (and the seed, if nothing
+    // else came). Nothing more is written after it.
+    void finish();
     // The run's seed. Until the first input it replaces the opening seed line (so a
     // replayed recording, which starts with its seed command, records the same file);
     // later it is recorded like an input.
@@ -31,7 +35,7 @@ private:
     void writeHeader();
     std::ostream& out_;
     std::uint64_t pending_ = 0, seed_ = 0;
-    bool headerWritten_ = false;
+    bool headerWritten_ = false, finished_ = false;
 };
 
 }  // namespace automation

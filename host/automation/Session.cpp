@@ -1,8 +1,14 @@
 #include "host/automation/Session.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "engine/core/Random.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -27,6 +33,40 @@ bool SessionOptions::parse(const std::vector<std::string>& args, SessionOptions&
             return false;
         }
     }
+    return true;
+}
+
+bool SessionOptions::load(std::string& error) {
+    namespace fs = std::filesystem;
+    if (loaded || script.empty()) {
+        loaded = true;
+        return true;
+    }
+    std::error_code ec;
+    if (fs::is_directory(script, ec)) {
+        error = "cannot read the script " + script + ": it is a folder";
+        return false;
+    }
+    std::ifstream in(script, std::ios::binary);
+    if (!in) {
+        error = "cannot read the script " + script + ": " + std::strerror(errno);
+        return false;
+    }
+    std::string text;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) text.append(buffer, size_t(in.gcount()));
+    if (in.bad()) {
+        error = "cannot read the script " + script;
+        return false;
+    }
+    // The same file by another name or through a link counts too: recording onto the
+    // script would destroy it.
+    if (!record.empty() && fs::equivalent(script, record, ec)) {
+        error = "--record " + record + " is the script " + script + " itself; record to another file";
+        return false;
+    }
+    scriptText = std::move(text);
+    loaded = true;
     return true;
 }
 
@@ -82,17 +122,42 @@ void attachRecorder(App& app, engine::BasicPlatform& platform, Recorder* rec) {
     });
 }
 
-// The recording the options ask for, attached to the platform; false when its file
-// cannot be written.
+// The recording the options ask for, attached to the platform. A file is written under
+// a temporary name in its folder and renamed over the old one at the end, so a run that
+// stops or fails half-way leaves the old recording as it was. Something that is not a
+// plain file (a device, a pipe) is written in place.
 struct Recording {
+    std::string path;                         // as given
+    std::filesystem::path target, temporary;  // temporary: empty when writing in place
     std::unique_ptr<std::ofstream> file;
     std::unique_ptr<Recorder> recorder;
+    App* owner = nullptr;  // whose frames the recorder hears
+
+    ~Recording() {
+        recorder.reset();
+        file.reset();
+        std::error_code ec;
+        if (!temporary.empty()) std::filesystem::remove(temporary, ec);
+    }
 
     bool start(App& app, engine::BasicPlatform& platform, const SessionOptions& o) {
+        namespace fs = std::filesystem;
+        owner = &app;
         if (!o.record.empty()) {
-            file = std::make_unique<std::ofstream>(o.record, std::ios::trunc);
+            path = o.record;
+            std::error_code ec;
+            target = fs::exists(path, ec) ? fs::canonical(path, ec) : fs::path(path);
+            if (ec) target = path;
+            if (!fs::exists(target, ec) || fs::is_regular_file(target, ec)) {
+                temporary = target.parent_path() /
+                            ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
+            }
+            file = std::make_unique<std::ofstream>(temporary.empty() ? target : temporary,
+                                                   std::ios::trunc | std::ios::binary);
             if (!*file) {
-                std::cerr << "limelight: cannot write " << o.record << "\n";
+                std::cerr << "limelight: cannot write the recording to " << path << ": " << std::strerror(errno)
+                          << "\n";
+                temporary.clear();  // nothing was made
                 return false;
             }
             recorder = std::make_unique<Recorder>(*file);
@@ -101,24 +166,51 @@ struct Recording {
         attachRecorder(app, platform, recorder.get());
         return true;
     }
+
+    // Ends the recording and puts it in place; the status to end with: the run's, or 2
+    // when the recording could not be written.
+    int finish(engine::BasicPlatform& platform, int status) {
+        if (!recorder) return status;
+        // Nothing more reaches the recorder once it is written.
+        platform.setInputObserver(nullptr);
+        attachRecorder(*owner, platform, nullptr);
+        recorder->finish();
+        file->flush();
+        file->close();
+        bool ok = !file->fail();
+        std::error_code ec;
+        if (ok && !temporary.empty()) {
+            std::filesystem::rename(temporary, target, ec);
+            if (ec) {
+                std::cerr << "limelight: cannot put the recording in place at " << path << ": " << ec.message()
+                          << "\n";
+                return 2;
+            }
+            temporary.clear();
+        }
+        if (!ok) {
+            std::cerr << "limelight: cannot write the recording to " << path << "\n";
+            return 2;
+        }
+        return status;
+    }
 };
 
 }  // namespace
 
-int runAutomated(App& app, engine::BasicPlatform& platform, const SessionOptions& options) {
+int runAutomated(App& app, engine::BasicPlatform& platform, const SessionOptions& given) {
+    // The script is read whole before the recording is opened (main has usually done it).
+    SessionOptions options = given;
+    std::string error;
+    if (!options.load(error)) {
+        std::cerr << "limelight: " << error << "\n";
+        return 2;
+    }
     Recording recording;
     if (!recording.start(app, platform, options)) return 2;
 
-    std::ifstream scriptFile;
-    std::istream* in = &std::cin;
-    if (!options.script.empty()) {
-        scriptFile.open(options.script);
-        if (!scriptFile) {
-            std::cerr << "limelight: cannot read " << options.script << "\n";
-            return 2;
-        }
-        in = &scriptFile;
-    }
+    std::istringstream scriptText(options.scriptText);
+    std::istream* in = options.script.empty() ? static_cast<std::istream*>(&std::cin) : &scriptText;
     AppDriver driver(app, platform, options);
     Runner runner(driver, std::cout, recording.recorder.get());
     runner.setStopOnFailure(!options.script.empty());
@@ -126,15 +218,15 @@ int runAutomated(App& app, engine::BasicPlatform& platform, const SessionOptions
         if (!runner.execute(line)) break;
         if (driver.windowClosed()) break;
     }
-    if (!options.script.empty()) return runner.failed() ? 1 : 0;
-    return runner.expectFailed() ? 1 : 0;
+    int status = options.script.empty() ? (runner.expectFailed() ? 1 : 0) : (runner.failed() ? 1 : 0);
+    return recording.finish(platform, status);
 }
 
 int runInteractive(App& app, engine::BasicPlatform& platform, const SessionOptions& options) {
     auto* window = dynamic_cast<engine::WindowPlatform*>(&platform);
     Recording recording;
     if (!window || !recording.start(app, platform, options)) return 2;
-    return window->run();
+    return recording.finish(platform, window->run());
 }
 
 }  // namespace automation

@@ -18,10 +18,17 @@ struct SessionOptions {
     std::string script;  // commands from this file; empty: standard input (headless)
     std::string record;  // write every input here; empty: no recording
     int screenWidth = 800, screenHeight = 480;  // screenshot size
+    // The script's whole text, once load() has read it.
+    std::string scriptText;
+    bool loaded = false;
 
     // Takes --script FILE and --record FILE out of args; false with error set for a
     // malformed or unknown argument.
     static bool parse(const std::vector<std::string>& args, SessionOptions& out, std::string& error);
+    // Reads the whole script, before anything is started or written; false with error
+    // naming the file when it cannot be read (missing, a folder, unreadable) or when the
+    // recording would land on the script itself.
+    bool load(std::string& error);
 };
 
 // The protocol's view of a running application, in the window or headless: a tick is
@@ -56,7 +63,10 @@ private:
 // Runs the application under the automation protocol: headless (or in the window when
 // a script is given) with commands from the script or standard input, replies on
 // standard output. Returns the process status: 0 when the input ended or quit came with
-// every expect held, 1 after a failure, 2 when a file cannot be opened.
+// every expect held, 1 after a failure, 2 when the script cannot be read or the
+// recording cannot be written. The recording is written under a temporary name beside
+// its file and moved into place when the run ends, so the old file stays whole until
+// then.
 int runAutomated(App& app, engine::BasicPlatform& platform, const SessionOptions& options);
 
 // The window with a person at it, recording what they do when asked to.

@@ -12,7 +12,6 @@ TEST(Links, OnlyWebAddressesWithAHostAreOpened) {
         {"HTTPS://Example.COM/apps?id=7&x=y#top", true},
         {"HtTp://example.com", true},
         {"https://example.com:8443/path", true},
-        {"https://user@example.com/", true},
         {"https://[2001:db8::1]:443/", true},
         {"https://xn--bcher-kva.example/", true},
         {"https://b\xc3\xbc" "cher.example/", true},
@@ -46,6 +45,18 @@ TEST(Links, OnlyWebAddressesWithAHostAreOpened) {
         {std::string("https://example.com/\0x", 22), false},
         {"https://example.com/\x7f", false},
         {"https://exa\\mple.com/", false},
+        // A user part or a backslash in the authority: the host a browser goes to is not
+        // the one the address seems to name.
+        {"http://evil.example\\@good.example", false},
+        {"http://evil.example\\@good.example/path", false},
+        {"https://evil.example\\.good.example/", false},
+        {"https://user@example.com/", false},
+        {"https://user:secret@example.com/", false},
+        {"https://good.example@evil.example/", false},
+        {"https://@example.com/", false},
+        {"https://example.com/a\\b", true},
+        {"https://example.com/path?to=a@b", true},
+        {"https://example.com/#a\\b", true},
         {"https://exa<mple.com/", false},
     };
     for (auto& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -129,7 +130,7 @@ TEST(RecordingInfo, RefusesWhatIsNoRecording) {
         EXPECT_FALSE(readRecordingInfo(kFixtures + "/" + f, info, error));
         EXPECT_NE(error.find(f), std::string::npos) << error;
     }
-    // An OGG page header with nothing Vorbis behind it.
+    // An OGG page header with nothing behind it.
     TempDir dir;
     std::string path = dir.file("broken.ogg");
     {
@@ -139,5 +140,83 @@ TEST(RecordingInfo, RefusesWhatIsNoRecording) {
     RecordingInfo info;
     std::string error;
     EXPECT_FALSE(readRecordingInfo(path, info, error));
-    EXPECT_NE(error.find("Ogg Vorbis"), std::string::npos) << error;
+    EXPECT_EQ(error, path + ": damaged data in the recording");
+}
+
+namespace {
+
+Bytes readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+void writeBytes(const std::string& path, const Bytes& b) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+}
+// Where each Ogg page starts and how long it is.
+std::vector<std::pair<std::size_t, std::size_t>> oggPages(const Bytes& b) {
+    std::vector<std::pair<std::size_t, std::size_t>> out;
+    for (std::size_t at = 0; at + 27 <= b.size();) {
+        std::size_t n = b[at + 26], len = 27 + n;
+        for (std::size_t i = 0; i < n; ++i) len += b[at + 27 + i];
+        out.push_back({at, len});
+        at += len;
+    }
+    return out;
+}
+
+}  // namespace
+
+// A recording cut short or damaged anywhere is refused, never played as far as it decodes.
+TEST(RecordingInfo, RefusesRecordingsCutShortOrDamaged) {
+    TempDir dir;
+    const std::string path = dir.file("case.ogg");
+    for (const char* fixture : {"tone_0_5s.ogg", "tone_12s.ogg"}) {
+        SCOPED_TRACE(fixture);
+        const Bytes whole = readBytes(kFixtures + "/" + fixture);
+        const auto pages = oggPages(whole);
+        ASSERT_GE(pages.size(), 3u);
+        ASSERT_EQ(pages.back().first + pages.back().second, whole.size());
+        auto refused = [&](const Bytes& b, const char* fault, const std::string& what) {
+            writeBytes(path, b);
+            RecordingInfo info;
+            std::string error;
+            EXPECT_FALSE(readRecordingInfo(path, info, error)) << what;
+            EXPECT_EQ(error, path + ": " + fault) << what;
+        };
+        // Cut at every length from the first page on, inside pages and between them.
+        for (std::size_t n = pages[0].second; n < whole.size(); n += (whole.size() > 4000 ? 13 : 3))
+            refused(Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(n)), "the recording is cut short",
+                    "cut to " + std::to_string(n) + " bytes");
+        // A byte changed in every page, in its header and in its body.
+        for (auto [at, len] : pages) {
+            for (std::size_t off : {std::size_t(6), std::size_t(22), len / 2 + 14}) {
+                Bytes b = whole;
+                b[at + off] ^= 0x5a;
+                refused(b, "damaged data in the recording",
+                        "byte " + std::to_string(off) + " of the page at " + std::to_string(at));
+            }
+        }
+        // A page left out, two pages swapped, something after the end.
+        {
+            auto [at, len] = pages[pages.size() / 2];
+            Bytes b = whole;
+            b.erase(b.begin() + std::ptrdiff_t(at), b.begin() + std::ptrdiff_t(at + len));
+            refused(b, "damaged data in the recording", "a page left out");
+            Bytes c(whole.begin() + std::ptrdiff_t(at), whole.begin() + std::ptrdiff_t(at + len));
+            Bytes swapped = b;
+            auto [at2, len2] = pages[pages.size() / 2 - 1];
+            swapped.insert(swapped.begin() + std::ptrdiff_t(at2), c.begin(), c.end());
+            refused(swapped, "damaged data in the recording", "two pages swapped");
+            Bytes tail = whole;
+            tail.insert(tail.end(), {'j', 'u', 'n', 'k', 0, 0, 0, 0});
+            refused(tail, "damaged data in the recording", "bytes after the end");
+            (void)len2;
+        }
+        // The whole file still reads.
+        writeBytes(path, whole);
+        RecordingInfo info;
+        std::string error;
+        EXPECT_TRUE(readRecordingInfo(path, info, error)) << error;
+    }
 }

@@ -181,6 +181,49 @@ TEST_F(ProtocolTest, EverySeedTheCommandLineTakesReplays) {
     EXPECT_EQ(run({"seed 18446744073709551615"}), "ok\n");
     EXPECT_EQ(driver.seedValue, 18446744073709551615u);
     EXPECT_EQ(run({"get seed"}), "ok 18446744073709551615\n");
+    // Out of range or malformed, the reply says what a seed can be.
+    const std::string wants = "error seed wants a whole number from 0 to 18446744073709551615, not ";
     EXPECT_EQ(run({"seed 18446744073709551616", "seed -1", "seed 1x"}),
-              "error usage: seed N\nerror usage: seed N\nerror usage: seed N\n");
+              wants + "18446744073709551616\n" + wants + "-1\n" + wants + "1x\n");
+    EXPECT_EQ(run({"seed", "seed 1 2"}), "error usage: seed N\nerror usage: seed N\n");
+}
+
+TEST_F(ProtocolTest, ErrorRepliesEchoTheInputShortAndEscaped) {
+    // A reply is one short, printable line whatever the input was.
+    const std::string huge(1 << 20, 'a');
+    std::string controls("fly\x00\x1b[2J\x7f\x01", 10);
+    controls += "\xc3\xa9";  // é stays as it is
+    struct Case { std::string line, reply; };
+    const Case cases[] = {
+        {huge, "error unknown command " + std::string(80, 'a') + "...\n"},
+        {controls, "error unknown command fly\\x00\\x1b[2J\\x7f\\x01\xc3\xa9\n"},
+        {"get " + huge, "error unknown query " + std::string(80, 'a') + "...\n"},
+        {"tap " + huge, "error no visible element " + std::string(80, 'a') + "...\n"},
+        {"tick " + huge, "error malformed number " + std::string(80, 'a') + "...\n"},
+        {"expect tick == " + huge, "error expected tick == " + std::string(80, 'a') + "..., got 0\n"},
+        {"get text walker\x1b", "error no element walker\\x1b\n"},
+        // Cut on a character, never inside one.
+        {"x" + std::string(78, 'a') + "\xc3\xa9" + "bc", "error unknown command x" + std::string(78, 'a') + "\xc3\xa9...\n"},
+    };
+    for (auto& c : cases) {
+        out.str("");
+        runner.execute(c.line);
+        EXPECT_EQ(out.str(), c.reply) << c.line.substr(0, 40);
+    }
+}
+
+TEST_F(ProtocolTest, CommandsWithoutArgumentsRefuseExtraWords) {
+    const char* lines[] = {"quit now", "deactivate now", "activate please"};
+    for (const char* line : lines) {
+        const std::string cmd = std::string(line).substr(0, std::string(line).find(' '));
+        EXPECT_EQ(run({line}), "error usage: " + cmd + "\n") << line;
+    }
+    EXPECT_FALSE(runner.quitRequested()) << "a refused quit does not end the run";
+    EXPECT_EQ(record.str(), "") << "a refused command is no input";
+}
+
+TEST_F(ProtocolTest, SetBeforeTheGameStartsSaysSo) {
+    EXPECT_EQ(run({"set session.currentLevel 2"}), "error the game has not started yet\n");
+    Inspector::field("game.started", [] { return "false"; });
+    EXPECT_EQ(run({"set session.currentLevel 2"}), "error the game has not started yet\n");
 }

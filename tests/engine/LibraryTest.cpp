@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -65,6 +66,22 @@ TEST(LibraryTest, EveryLoaderErrorNamesFileSymbolAndProblem) {
          "bad.json: symbol 'A': layer 1, placement 1 text: 'font' must be a string"},
         {R"({"symbols": {"A": {"layers": [{"placements": [{"text": {"bold": "yes"}}]}]}}})",
          "bad.json: symbol 'A': layer 1, placement 1 text: 'bold' must be true or false"},
+        // A dotted instance name no child path can reach; numbers too far out for bounds
+        // to stay finite.
+        {R"({"symbols": {"A": {"layers": [{"placements": [{"symbol": "Box", "name": "lamp.left"}]}]}}})",
+         "bad.json: symbol 'A': layer 1, placement 1: instance name 'lamp.left' may not contain '.'"},
+        {R"({"symbols": {"A": {"layers": [{"placements": [{"symbol": "Box", "x": 1e308}]}]}}})",
+         "bad.json: symbol 'A': layer 1, placement 1: 'x' is 1e+308, beyond the limit of +-1e+06"},
+        {R"({"symbols": {"A": {"layers": [{"placements": [{"symbol": "Box", "rotation": -2e6}]}]}}})",
+         "'rotation' is -2000000.0, beyond the limit of +-1e+06"},
+        {R"({"symbols": {"A": {"layers": [{"placements": [{"symbol": "Box", "keys": [{"frame": 1, "scaleY": 1e5}]}]}]}}})",
+         "placement 1 key 1: 'scaleY' is 100000.0, beyond the limit of +-10000"},
+        {R"({"symbols": {"A": {"layers": [{"placements": [{"symbol": "Box", "scale": 1e300, "alpha": -1e9}]}]}}})",
+         "'scale' is 1e+300, beyond the limit of +-10000"},
+        {R"({"symbols": {"A": {"layers": [{"placements": [{"graphic": "art/shapes.svg#dot", "origin": [0, 1e308]}]}]}}})",
+         "placement 1: 'origin' must be [x, y], each within +-1e+06"},
+        {R"({"symbols": {"A": {"layers": [{"placements": [{"text": {"box": [0, 0, 2e6, 10]}}]}]}}})",
+         "placement 1: 'box' must be [x, y, width, height], each within +-1e+06"},
     };
     for (auto& c : cases) {
         SymbolLibrary lib(FIXTURES_DIR);
@@ -199,4 +216,73 @@ TEST(LibraryTest, GraphicsKnowTheirArtBoundsAndOrigin) {
     EXPECT_GT(stroke.x, 145);
     EXPECT_LT(stroke.width, 50);
     EXPECT_EQ(faint, (Rect{60, 60, 10, 10}));
+}
+
+namespace {
+// Symbols P0 .. P(n-1), each placing the next `fanOut` times with the given transform;
+// the last holds a text field at the far corner of the coordinate range. With `ring`
+// the last places P0 instead.
+std::string nestedSymbols(int n, int fanOut = 1, bool ring = false, const std::string& transform = "") {
+    std::string s = R"({"symbols": {)";
+    for (int i = 0; i < n; ++i) {
+        s += (i ? ", " : "") + ("\"P" + std::to_string(i)) + R"(": {"layers": [)";
+        if (i + 1 < n || ring)
+            for (int k = 0; k < fanOut; ++k)
+                s += (k ? ", " : "") + std::string(R"({"placements": [{"symbol": "P)") + std::to_string((i + 1) % n) + "\"" +
+                     transform + "}]}";
+        else s += R"({"placements": [{"text": {"box": [1e6, 1e6, 1e6, 1e6]}}]})";
+        s += "]}";
+    }
+    return s + "}}";
+}
+}  // namespace
+
+// Chains of symbols are checked in one linear pass, never by recursion: a chain thousands
+// deep is refused at once with where it starts and the limit, and anything that loads
+// builds, plays and measures.
+TEST(LibraryTest, NestingIsBoundedAndCheckedInOnePass) {
+    const int limit = SymbolLibrary::kMaxNesting;
+    struct Case {
+        std::string json, expected;
+    } refused[] = {
+        {nestedSymbols(12000), "inline.json: symbol 'P0': symbols nest 12000 deep from here ('P0' > 'P1' > 'P2' > 'P3' > ... "
+                               "> 'P11999'), more than the limit of 64"},
+        {nestedSymbols(limit + 1), "symbol 'P0': symbols nest 65 deep from here"},
+        {nestedSymbols(12000, 1, true), "symbol 'P0': contains itself (directly or through other symbols): 'P0' > 'P1' > "
+                                        "'P2' > 'P3' > ... > 'P0'"},
+        // Twenty levels that each place the next twice: a million objects in one instance.
+        {nestedSymbols(20, 2), "symbol 'P0': one instance would hold more than the limit of 100000 display objects"},
+        // JSON nested far deeper than any symbol file, refused before anything walks it.
+        {R"({"symbols": {"A": {"layers": [{"placements": [{"text": {}, "keys": [{"frame": 1, "tween": )" +
+             std::string(100000, '[') + std::string(100000, ']') + "}]}]}]}}}",
+         "inline.json: malformed JSON: nested deeper than 100 levels"},
+    };
+    for (auto& c : refused) {
+        SymbolLibrary lib(FIXTURES_DIR);
+        std::string got;
+        try {
+            lib.loadText(c.json, "inline.json");
+        } catch (const AssetError& e) {
+            got = e.what();
+            EXPECT_EQ(e.problems().size(), 1u) << "one message, where the chain starts: " << got.substr(0, 500);
+        }
+        EXPECT_NE(got.find(c.expected), std::string::npos) << "expected: " << c.expected << "\ngot: " << got.substr(0, 500);
+        EXPECT_TRUE(lib.symbols().empty());
+    }
+    // A chain that nests to the limit itself, every level at the largest scale, position
+    // and rotation allowed: it builds, plays and its bounds stay finite.
+    SymbolLibrary lib(FIXTURES_DIR);
+    lib.loadText(nestedSymbols(limit, 1, false, R"(, "x": -1e6, "y": 1e6, "scaleX": 1e4, "scaleY": -1e4, "rotation": 1e6)"),
+                 "inline.json");
+    auto stage = std::make_shared<Stage>();
+    auto top = lib.create("P0");
+    stage->addChild(top);
+    stage->tick(3);
+    int depth = 0;
+    for (Container* at = top.get(); at && at->numChildren() > 0; at = dynamic_cast<Container*>(at->childAt(0))) ++depth;
+    EXPECT_EQ(depth, limit);
+    Rect b = top->bounds(nullptr);
+    EXPECT_TRUE(std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.width) && std::isfinite(b.height))
+        << b.x << " " << b.y << " " << b.width << " " << b.height;
+    EXPECT_GT(b.width, 0);
 }

@@ -341,54 +341,63 @@ TEST(HostOptions, CommandLine) {
     }
 }
 
-// Assets that lack something a stage addresses: the game does not start (it would show
-// an empty stage later), and the host says what is missing.
+// Assets that lack something a stage addresses, or bind a symbol to a class that the
+// host and the module do not have: the game does not start (it would show an empty
+// stage, or a bare clip, later), and the host says what is missing.
 TEST(HostLoadFailure, AssetsThatLackWhatAStageNeedsStopTheStart) {
-    namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("limelight-assets-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::copy(LIMELIGHT_ASSETS, root, fs::copy_options::recursive);
-    {
-        const fs::path file = root / "symbols" / "photo_shoot.json";
-        std::ifstream in(file);
-        std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::string from = "\"name\": \"btnMakeup\"", to = "\"name\": \"btnMakeover\"";
-        const size_t at = json.find(from);
-        ASSERT_NE(at, std::string::npos);
-        json.replace(at, from.size(), to);
-        std::ofstream(file) << json;
+    struct Case {
+        std::string file, from, to, expected1, expected2;
+    } cases[] = {
+        {"photo_shoot.json", "\"name\": \"btnMakeup\"", "\"name\": \"btnMakeover\"", "Step1_Limelight", "btnMakeup"},
+        {"ui.json", "\"class\": \"SoundSymbol_Limelight\"", "\"class\": \"SoundSymbol_Limelite\"",
+         "symbol 'SoundSymbol_Limelight': class 'SoundSymbol_Limelite' is not registered", "SoundSymbol_Limelite"},
+    };
+    for (const Case& c : cases) {
+        namespace fs = std::filesystem;
+        const fs::path root = fs::temp_directory_path() / ("limelight-assets-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::copy(LIMELIGHT_ASSETS, root, fs::copy_options::recursive);
+        {
+            const fs::path file = root / "symbols" / c.file;
+            std::ifstream in(file);
+            std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const size_t at = json.find(c.from);
+            ASSERT_NE(at, std::string::npos);
+            json.replace(at, c.from.size(), c.to);
+            std::ofstream(file) << json;
+        }
+        Limelight::resetSession();
+        Limelight::setLibrary(nullptr);
+        engine::HeadlessOptions o;
+        o.assetRoot = root.string();
+        engine::HeadlessPlatform platform(o);
+        engine::setPlatform(&platform);
+        AppOptions options;
+        options.seed = 7;
+        options.modulePath = LIMELIGHT_MODULE;
+        {
+            App app(platform, options);
+            std::string error;
+            ASSERT_TRUE(app.start(error)) << error;
+            std::vector<std::string> errors;
+            app.host()->onError = [&](const std::string& m) { errors.push_back(m); };
+            for (int i = 0; i < 400 && !app.host()->startLive(); ++i) platform.tick();
+            engine::DisplayObject* bar = app.host()->bar ? app.host()->bar->childByName("bar") : nullptr;
+            auto* display = dynamic_cast<engine::Container*>(bar);
+            engine::DisplayObject* start = display ? display->childByName("start2") : nullptr;
+            ASSERT_TRUE(start);
+            platform.press(start->bounds(nullptr).centre());
+            platform.release(start->bounds(nullptr).centre());
+            platform.tick();
+            ASSERT_EQ(errors.size(), 1u) << c.file;
+            EXPECT_NE(errors[0].find(c.expected1), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find(c.expected2), std::string::npos) << errors[0];
+            EXPECT_FALSE(app.host()->loadedObject) << "no game on broken assets";
+        }
+        Limelight::soundController.reset();
+        Limelight::setLibrary(nullptr);
+        engine::Inspector::drainEvents();
+        engine::setPlatform(nullptr);
+        fs::remove_all(root);
     }
-    Limelight::resetSession();
-    Limelight::setLibrary(nullptr);
-    engine::HeadlessOptions o;
-    o.assetRoot = root.string();
-    engine::HeadlessPlatform platform(o);
-    engine::setPlatform(&platform);
-    AppOptions options;
-    options.seed = 7;
-    options.modulePath = LIMELIGHT_MODULE;
-    {
-        App app(platform, options);
-        std::string error;
-        ASSERT_TRUE(app.start(error)) << error;
-        std::vector<std::string> errors;
-        app.host()->onError = [&](const std::string& m) { errors.push_back(m); };
-        for (int i = 0; i < 400 && !app.host()->startLive(); ++i) platform.tick();
-        engine::DisplayObject* bar = app.host()->bar ? app.host()->bar->childByName("bar") : nullptr;
-        auto* display = dynamic_cast<engine::Container*>(bar);
-        engine::DisplayObject* start = display ? display->childByName("start2") : nullptr;
-        ASSERT_TRUE(start);
-        platform.press(start->bounds(nullptr).centre());
-        platform.release(start->bounds(nullptr).centre());
-        platform.tick();
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find("Step1_Limelight"), std::string::npos) << errors[0];
-        EXPECT_NE(errors[0].find("btnMakeup"), std::string::npos) << errors[0];
-        EXPECT_FALSE(app.host()->loadedObject) << "no game on broken assets";
-    }
-    Limelight::soundController.reset();
-    Limelight::setLibrary(nullptr);
-    engine::Inspector::drainEvents();
-    engine::setPlatform(nullptr);
-    fs::remove_all(root);
 }

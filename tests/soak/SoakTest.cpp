@@ -1,99 +1,86 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <set>
-#include <sstream>
+#include <map>
+#include <string>
 
-#include "engine/core/Inspector.h"
-#include "engine/core/Random.h"
+#include "engine/display/Clip.h"
 #include "engine/display/Stage.h"
-#include "engine/platform/HeadlessPlatform.h"
-#include "host/App.h"
+#include "engine/display/Timeline.h"
+#include "tests/soak/Monkey.h"
 
 namespace {
 
-// Things a finger can reach now: visible, named objects that take presses.
-void reachable(engine::DisplayObject* o, std::vector<engine::Point>& out) {
-    if (!o->visible()) return;
-    if (o->mouseEnabled() && !o->name().empty()) {
-        auto b = o->bounds(nullptr);
-        if (!b.empty()) out.push_back(b.centre());
-    }
-    if (auto* c = dynamic_cast<engine::Container*>(o))
-        if (c->mouseChildren())
-            for (auto& k : c->children()) reachable(k.get(), out);
+soak::Options session(std::uint64_t seed, int ticks) {
+    soak::Options o;
+    o.seed = seed;
+    o.ticks = ticks;
+    o.assets = LIMELIGHT_ASSETS;
+    o.module = LIMELIGHT_MODULE;
+    return o;
 }
 
-const std::set<std::string> kBaseScreens = {"Welcome_Limelight", "Tutorial_Limelight", "Container_Limelight",
-                                            "YouWin_Limelight", "YouLose_Limelight"};
+std::string replayCommand(std::uint64_t seed, int ticks) {
+    return std::string(LIMELIGHT_SOAK) + " --seed " + std::to_string(seed) + " --ticks " + std::to_string(ticks) +
+           " --trace";
+}
 
 }  // namespace
 
-// Whatever a child does, the game neither crashes nor loses its footing: the controller
-// always shows exactly one base screen, and the session stays in range.
-TEST(Soak, RandomPlayKeepsTheGameWhole) {
-    for (std::uint64_t seed : {1u, 2u, 3u}) {
-        engine::Inspector::reset();
-        engine::HeadlessOptions o;
-        o.assetRoot = LIMELIGHT_ASSETS;
-        engine::HeadlessPlatform platform(o);
-        engine::setPlatform(&platform);
-        AppOptions options;
-        options.headless = true;
-        options.seed = seed;
-        options.modulePath = LIMELIGHT_MODULE;
-        App app(platform, options);
-        std::string error;
-        ASSERT_TRUE(app.start(error)) << error;
-        platform.setFrameFunction([&app] { app.frame(); });
+// The engine counts frame scripts that run on a clip after it has left the stage, so
+// that the soak can tell: a clip taken off the stage and then sent to a scripted frame
+// counts; the same clip on the stage, or a clip that has never been on one, does not.
+TEST(SoakHooks, FrameScriptsOffTheStageAreCounted) {
+    engine::Timeline timeline;
+    timeline.symbol = "Counted";
+    timeline.totalFrames = 3;
+    engine::Stage stage;
+    auto makeClip = [&timeline] {
+        auto c = std::make_shared<engine::Clip>();
+        c->attachTimeline(&timeline, nullptr);
+        c->stop();
+        for (int f = 2; f <= 3; ++f) c->addFrameScript(f, [](engine::Clip&) {});
+        return c;
+    };
+    const std::uint64_t before = engine::Clip::scriptsRunOffStage();
 
-        std::set<std::string> seen;  // screens and stages reached, to show the run went places
-        engine::Random finger(seed * 7919);  // the child's own choices, apart from the game's
-        bool down = false;
-        engine::Point at;
-        for (int tick = 0; tick < 8000; ++tick) {
-            double r = finger.next();
-            if (!down && r < 0.25) {
-                std::vector<engine::Point> spots;
-                reachable(&platform.stage(), spots);
-                at = !spots.empty() && finger.next() < 0.8 ? spots[finger.choice(int(spots.size()))]
-                                                           : engine::Point{finger.next() * 800, finger.next() * 480};
-                platform.press(at);
-                down = true;
-            } else if (down && r < 0.45) {
-                platform.release(at);
-                down = false;
-            } else if (down && r < 0.5) {
-                at = {at.x + finger.next() * 60 - 30, at.y + finger.next() * 60 - 30};
-                platform.move(at);
-            } else if (r > 0.997) {
-                platform.backKey();
-            } else if (r > 0.994) {
-                platform.deactivate();
-                platform.tick(finger.choice(5));
-                platform.activate();
-            } else if (r > 0.993) {
-                platform.release({-50, -50});  // a release with nothing pressed, off the stage
-            }
-            platform.tick();
-            if (tick % 50 != 0) continue;
-            auto screens = engine::Inspector::get("screens").value_or("none");
-            if (screens == "none") continue;  // still on the preloader
-            seen.insert(screens);
-            // Play the stages that exist: the memory cards come first from the welcome screen.
-            if (screens == "Welcome_Limelight") engine::Inspector::set("session.currentLevel", "4");
-            seen.insert("stage " + engine::Inspector::get("stage").value_or("none"));
-            std::istringstream words(screens);
-            int bases = 0;
-            for (std::string w; words >> w;) bases += kBaseScreens.count(w);
-            ASSERT_EQ(bases, 1) << "seed " << seed << " tick " << tick << ": " << screens;
-            int level = std::stoi(engine::Inspector::get("session.currentLevel").value_or("1"));
-            ASSERT_TRUE(level >= 1 && level <= 5) << level;
+    auto never = makeClip();  // built off the stage, scripted there: not a removed clip
+    never->gotoAndStop(2);
+    auto clip = makeClip();
+    stage.addChild(clip);
+    stage.tick();
+    clip->gotoAndStop(2);
+    EXPECT_EQ(engine::Clip::scriptsRunOffStage(), before);
+
+    stage.removeChild(clip.get());
+    clip->gotoAndStop(3);
+    EXPECT_EQ(engine::Clip::scriptsRunOffStage(), before + 1);
+    stage.addChild(clip);  // back on the stage, its scripts are fine again
+    clip->gotoAndStop(2);
+    EXPECT_EQ(engine::Clip::scriptsRunOffStage(), before + 1);
+}
+
+// Whatever a child does, the game holds together: a few seeded monkey sessions through
+// the real host and module, chosen so that between them they play every stage, the
+// makeup room and the win screen, with every invariant checked after every action.
+TEST(Soak, RandomPlayKeepsTheGameWhole) {
+    const int ticks = 3000;
+    std::map<std::string, int> reached;
+    // 82 wins the fan meeting and reaches the win screen; 23 plays the memory cards and
+    // the film shoot; 39 the fan meeting and the film shoot; 1 is plain play.
+    for (std::uint64_t seed : {82u, 23u, 39u, 1u}) {
+        soak::Report r = soak::play(session(seed, ticks));
+        for (auto& f : r.failures)
+            ADD_FAILURE() << "seed " << seed << ", tick " << f.tick << ": " << f.invariant << ": " << f.detail
+                          << "\n  replay: " << replayCommand(seed, ticks);
+        std::string seen;
+        for (auto& [k, v] : r.reached) {
+            reached[k] += 1;
+            if (k.rfind("stage ", 0) == 0 || k.rfind("state ", 0) == 0) seen += " [" + k + "]";
         }
-        EXPECT_GE(seen.size(), 4u) << "seed " << seed << ": the child hardly got anywhere";
-        std::string all;
-        for (auto& s : seen) all += "\n  " + s;
-        std::cout << "seed " << seed << " reached:" << all << "\n";
-        engine::setPlatform(nullptr);
+        std::cout << "seed " << seed << ":" << seen << "\n";
     }
+    for (const char* k : {"stage Step1_Limelight", "stage Step2_Limelight", "stage Step3_Limelight",
+                          "stage Step4_Limelight", "stage Step5_Limelight", "state win"})
+        EXPECT_TRUE(reached.count(k)) << "never reached " << k;
 }

@@ -1,0 +1,209 @@
+// The game on broken assets. Each case copies the real asset folder, damages one file
+// (cut in half, garbled in the middle, deleted, or a symbol taken out of it) and plays a
+// short script with the real executable against the copy, from the preloader into the
+// photo shoot. Broken art or symbols stop the game with an error that names the file;
+// a broken recording or sound catalogue leaves the game running without that sound,
+// and it says so.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "engine/assets/SymbolLibrary.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Platform.h"
+#include "game/Limelight.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Damage { Truncate, Garble, Delete, RemoveSymbol };
+
+struct Case {
+    const char* name;     // the test's name
+    const char* file;     // relative to the asset folder
+    Damage damage;
+    const char* symbol;   // RemoveSymbol: the symbol taken out
+    bool stops;           // true: non-zero exit; false: the script plays through
+    // What standard error must say; "@" stands for the copy's asset folder.
+    std::vector<std::string> says;
+    const char* unheard;  // an event the run must not print ("" for none)
+};
+
+const Case kCases[] = {
+    // Symbol files.
+    {"SymbolFileTruncated", "symbols/screens.json", Damage::Truncate, "", true,
+     {"symbols/screens.json: malformed JSON"}, ""},
+    {"SymbolFileGarbled", "symbols/screens.json", Damage::Garble, "", true,
+     {"symbols/screens.json: malformed JSON"}, ""},
+    // Other files place its shared pieces, so the library refuses to load at all.
+    {"SymbolFileDeleted", "symbols/memory_cards.json", Damage::Delete, "", true,
+     {"cannot load the assets", "unknown symbol 'HintHand'"}, ""},
+    // Symbols that only code creates: the game does not start without them.
+    {"WelcomeScreenSymbolMissing", "symbols/screens.json", Damage::RemoveSymbol, "Welcome_Limelight", true,
+     {"symbols/screens.json: symbol 'Welcome_Limelight': missing"}, "event music play"},
+    {"MemoryCardsStageSymbolMissing", "symbols/memory_cards.json", Damage::RemoveSymbol, "Step4_Limelight", true,
+     {"symbols/memory_cards.json: symbol 'Step4_Limelight': missing"}, "event music play"},
+    {"PauseOverlaySymbolMissing", "symbols/screens.json", Damage::RemoveSymbol, "PauseScreen_Limelight", true,
+     {"symbols/screens.json: symbol 'PauseScreen_Limelight': missing"}, "event music play"},
+    // Art.
+    {"SvgTruncated", "art/welcome.svg", Damage::Truncate, "", true, {"'art/welcome.svg'"}, ""},
+    {"SvgGarbled", "art/photo_shoot.svg", Damage::Garble, "", true, {"'art/photo_shoot.svg'"}, ""},
+    {"SvgDeleted", "art/memory_cards.svg", Damage::Delete, "", true, {"'art/memory_cards.svg'"}, ""},
+    // Recordings: the welcome music stays silent, the rest of the game plays on.
+    {"RecordingTruncated", "sounds/music_welcome.ogg", Damage::Truncate, "", false,
+     {"@/sounds/music_welcome.ogg: the recording is cut short", "stay silent"}, "event music play MUSIC_WELCOME"},
+    {"RecordingGarbled", "sounds/music_welcome.ogg", Damage::Garble, "", false,
+     {"@/sounds/music_welcome.ogg: damaged data in the recording", "stay silent"},
+     "event music play MUSIC_WELCOME"},
+    {"RecordingDeleted", "sounds/music_welcome.ogg", Damage::Delete, "", false,
+     {"@/sounds/music_welcome.ogg: cannot open the file", "stay silent"}, "event music play MUSIC_WELCOME"},
+    // The sound catalogue: the whole game plays without sound.
+    {"CatalogueTruncated", "sounds/catalogue.json", Damage::Truncate, "", false,
+     {"@/sounds/catalogue.json is not valid JSON", "the game plays without sound"}, "event music play"},
+    {"CatalogueGarbled", "sounds/catalogue.json", Damage::Garble, "", false,
+     {"@/sounds/catalogue.json is not valid JSON", "the game plays without sound"}, "event music play"},
+    {"CatalogueDeleted", "sounds/catalogue.json", Damage::Delete, "", false,
+     {"cannot read the sound catalogue @/sounds/catalogue.json", "the game plays without sound"},
+     "event music play"},
+};
+
+// Cases print as their names in test listings.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+void writeAll(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+void damage(const fs::path& file, const Case& c) {
+    std::string bytes = readAll(file);
+    ASSERT_FALSE(bytes.empty()) << file;
+    switch (c.damage) {
+    case Damage::Truncate: writeAll(file, bytes.substr(0, bytes.size() / 2)); break;
+    case Damage::Garble:
+        // Bytes that are neither text nor anything a decoder accepts, in the middle.
+        for (std::size_t i = bytes.size() / 2, n = 0; i < bytes.size() && n < 64; ++i, ++n) bytes[i] = '\xff';
+        writeAll(file, bytes);
+        break;
+    case Damage::Delete: fs::remove(file); break;
+    case Damage::RemoveSymbol: {
+        nlohmann::json doc = nlohmann::json::parse(bytes);
+        ASSERT_EQ(doc["symbols"].erase(c.symbol), 1u) << c.symbol << " is not in " << file;
+        writeAll(file, doc.dump());
+        break;
+    }
+    }
+}
+
+std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
+    for (std::size_t at = 0; (at = s.find(from, at)) != std::string::npos; at += to.size()) s.replace(at, from.size(), to);
+    return s;
+}
+
+class BrokenAssets : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("limelight-broken-" + std::string(GetParam().name) + "-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        fs::copy(LIMELIGHT_ASSETS, dir_ / "assets", fs::copy_options::recursive);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    fs::path dir_;
+};
+
+}  // namespace
+
+TEST_P(BrokenAssets, StopsWithTheFileNamedOrPlaysOnWithoutTheSound) {
+    const Case& c = GetParam();
+    const fs::path assets = dir_ / "assets";
+    damage(assets / c.file, c);
+    if (HasFatalFailure()) return;
+    const fs::path out = dir_ / "out.txt", err = dir_ / "err.txt";
+    const std::string command = std::string("'") + LIMELIGHT_EXE + "' --headless --seed 1 --assets '" +
+                                assets.string() + "' --script '" + TAP_TO_A_STAGE + "' >'" + out.string() +
+                                "' 2>'" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << "the game did not end by itself: " << status;
+    const int code = WEXITSTATUS(status);
+    const std::string said = readAll(err), printed = readAll(out);
+    if (c.stops) {
+        EXPECT_NE(code, 0) << printed << said;
+    } else {
+        EXPECT_EQ(code, 0) << "the game plays on to the stage\n" << printed << said;
+    }
+    for (const std::string& s : c.says) {
+        const std::string want = replaceAll(s, "@", assets.string());
+        EXPECT_NE(said.find(want), std::string::npos) << "expected \"" << want << "\" in:\n" << said;
+    }
+    if (*c.unheard) {
+        EXPECT_EQ(printed.find(c.unheard), std::string::npos) << printed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKindOfAsset, BrokenAssets, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
+
+// An asset folder that is not there, or holds no symbols, is named before anything starts.
+TEST(AssetsOption, AFolderThatIsNoAssetFolderIsNamed) {
+    const fs::path dir = fs::temp_directory_path() / ("limelight-assets-option-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "empty");
+    const fs::path err = dir / "err.txt";
+    for (const fs::path& given : {dir / "none", dir / "empty"}) {
+        SCOPED_TRACE(given.string());
+        const std::string command = std::string("'") + LIMELIGHT_EXE + "' --headless --assets '" + given.string() +
+                                    "' --script '" + TAP_TO_A_STAGE + "' >/dev/null 2>'" + err.string() + "'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        const std::string said = readAll(err);
+        EXPECT_NE(said.find("limelight: the asset folder " + given.string() + " (--assets)"), std::string::npos)
+            << said;
+    }
+    fs::remove_all(dir);
+}
+
+// Only when a symbol stays out of the copy does the game refuse it: the real assets meet
+// the module's contract, and each symbol the code creates by name is in the file the
+// messages name.
+TEST(ModuleContract, TheRealAssetsMeetIt) {
+    engine::HeadlessOptions o;
+    o.assetRoot = LIMELIGHT_ASSETS;
+    engine::HeadlessPlatform platform(o);
+    engine::setPlatform(&platform);
+    {
+        engine::SymbolLibrary lib(LIMELIGHT_ASSETS);
+        lib.loadFolder("symbols");
+        auto game = std::make_shared<Limelight>();
+        std::string problems;
+        for (const std::string& p : game->assetProblems(lib)) problems += "\n  " + p;
+        EXPECT_EQ(problems, "");
+        const auto named = Limelight::namedSymbols();
+        EXPECT_FALSE(named.empty());
+        for (const auto& [symbol, file] : named) {
+            const engine::Timeline* tl = lib.timeline(symbol);
+            ASSERT_TRUE(tl) << symbol;
+            EXPECT_EQ(tl->file, file) << symbol;
+        }
+    }
+    engine::setPlatform(nullptr);
+}
