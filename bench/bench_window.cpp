@@ -26,13 +26,14 @@ struct Figures {
     double still[2], welcome[2];        // processor %: every tick drawn, only changes drawn
     std::uint64_t stillDrawn[2], welcomeDrawn[2];
     double welcomeShare = 0;           // of the output's pixels drawn per drawn frame
+    int size[2] = {0, 0};              // the window's size
 };
 
 bool measureAt(int width, int height, Figures& f) {
     engine::WindowOptions w;
     w.assetRoot = BENCH_ASSETS;
-    w.width = width;
-    w.height = height;
+    w.screenWidth = width;  // the screen the platform table reads
+    w.screenHeight = height;
     engine::WindowPlatform platform(w);
     engine::setPlatform(&platform);
     AppOptions options;
@@ -59,6 +60,8 @@ bool measureAt(int width, int height, Figures& f) {
         cpu = (cpuSeconds() - start) / 2.0 * 100;
         drawn = platform.drawnFrames() - before;
     };
+    run("tick");
+    platform.resizeWindow(width, height);  // the whole screen, whatever the desktop here
     run("until clip bar.bar.frame >= 126 within 400");
     run("tap start2");
     run("until screens ~ Welcome_Limelight within 200");
@@ -77,6 +80,7 @@ bool measureAt(int width, int height, Figures& f) {
     run("tick 25");
     measure(false, f.still[0], f.stillDrawn[0]);
     measure(true, f.still[1], f.stillDrawn[1]);
+    platform.windowSize(f.size[0], f.size[1]);
     engine::setPlatform(nullptr);
     return true;
 }
@@ -92,6 +96,7 @@ int main() {
     for (auto [w, h] : {std::pair{800, 480}, std::pair{1920, 1200}}) {
         Figures f{};
         if (!measureAt(w, h, f)) return 1;
+        if (f.size[0] != w || f.size[1] != h) std::printf("(the window could only be %d x %d)\n", f.size[0], f.size[1]);
         std::printf("%4d x %-4d still screen (pause):  every tick drawn %5.1f%%   only changes %5.1f%%  (%llu of 50 frames drawn)\n",
                     w, h, f.still[0], f.still[1], (unsigned long long)f.stillDrawn[1]);
         std::printf("%4d x %-4d welcome screen:        every tick drawn %5.1f%%   only changes %5.1f%%  (%llu of 50 frames drawn, %.0f%% of the picture each)\n",

@@ -202,6 +202,12 @@ bool WindowPlatform::softwareRendering() const { return renderer_ && renderer_->
 
 void WindowPlatform::windowSize(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
 
+void WindowPlatform::resizeWindow(int width, int height) {
+    if (!window_ || fullScreen()) return;
+    SDL_SetWindowSize(window_, std::clamp(width, 160, 8192), std::clamp(height, 96, 8192));
+    pollEvents();
+}
+
 ExactFit WindowPlatform::pointerFit() const {
     int w = 0, h = 0;
     windowSize(w, h);

@@ -110,6 +110,9 @@ public:
     ExactFit pointerFit() const;
     // The window's size in window coordinates (as pointer events and xdotool see it).
     void windowSize(int& width, int& height) const;
+    // Sets the window's size as a person dragging its corner does (not fitted to the
+    // desktop; the picture is stretched over it).
+    void resizeWindow(int width, int height);
     std::string rendererName() const { return rendererName_; }
     bool softwareRendering() const;
     SDL_Window* window() const { return window_; }

@@ -532,14 +532,31 @@ bool Renderer::damage(const std::vector<Item>& now, int outputWidth, int outputH
             for (std::size_t i = 0; i < rects.size() && !merged; ++i)
                 for (std::size_t k = i + 1; k < rects.size(); ++k) {
                     const PixelRect u = join(rects[i], rects[k]);
-                    if (cut(rects[i], rects[k]) || area(u) <= (area(rects[i]) + area(rects[k])) * 1.25 ||
-                        rects.size() > 16) {
+                    if (cut(rects[i], rects[k]) || area(u) <= (area(rects[i]) + area(rects[k])) * 1.25) {
                         rects[i] = u;
                         rects.erase(rects.begin() + std::ptrdiff_t(k));
                         merged = true;
                         break;
                     }
                 }
+        }
+        // Not too many regions: the two that waste least when joined, until few are left.
+        if (rects.size() > 16) {
+            std::size_t bi = 0, bk = 1;
+            double best = -1;
+            for (std::size_t i = 0; i < rects.size(); ++i)
+                for (std::size_t k = i + 1; k < rects.size(); ++k) {
+                    const double waste = area(join(rects[i], rects[k])) - area(rects[i]) - area(rects[k]);
+                    if (best < 0 || waste < best) {
+                        best = waste;
+                        bi = i;
+                        bk = k;
+                    }
+                }
+            rects[bi] = join(rects[bi], rects[bk]);
+            rects.erase(rects.begin() + std::ptrdiff_t(bk));
+            changed = true;
+            continue;
         }
         if (scaledCopies_.empty()) break;
         for (const Item& it : now) {
