@@ -140,7 +140,13 @@ void WindowPlatform::makeRenderer(WindowOptions::Rendering rendering) {
             sdl_ = nullptr;
         }
     }
-    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl_) {
+        // The software renderer draws into the window's own surface; without this SDL
+        // first starts OpenGL to decide whether a texture should stand behind it, which
+        // costs tens of megabytes and gains nothing here.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     SDL_RendererInfo info{};
     if (sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0) rendererName_ = info.name ? info.name : "";
 }

@@ -31,21 +31,24 @@ TEST(WindowDraw, AStillPictureIsDrawnOnceAndAgainWhenSomethingMoves) {
         const char* what;
         std::function<void()> change;
         bool drawn;
+        bool small = false;  // drawn again only about the square, not the whole window
     };
     const Step steps[] = {
         {"the first picture", [] {}, true},
         {"nothing changed", [] {}, false},
         {"still nothing", [] {}, false},
-        {"moved", [&] { square->setX(square->x() + 10); }, true},
-        {"faded", [&] { square->setAlpha(0.5); }, true},
+        {"moved", [&] { square->setX(square->x() + 10); }, true, true},
+        {"faded", [&] { square->setAlpha(0.5); }, true, true},
         {"the same again", [] {}, false},
         {"hidden", [&] { square->setVisible(false); }, true},
     };
     for (const Step& s : steps) {
         s.change();
         const auto drawn = window->drawnFrames();
+        const auto pixels = window->damagedPixels();
         ASSERT_TRUE(window->step());
         EXPECT_EQ(window->drawnFrames() - drawn, s.drawn ? 1u : 0u) << s.what;
+        if (s.small) EXPECT_LT(window->damagedPixels() - pixels, 40u * 40u * 4) << s.what;
     }
     window->stage().removeChild(square.get());
 }

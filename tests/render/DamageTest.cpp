@@ -125,3 +125,14 @@ TEST_F(DamageTest, OneMovingObjectRedrawsItsOwnBoxOnly) {
     s.renderer->drawChanges(*stage, W, H, 0x000000, damaged);
     EXPECT_EQ(damaged[0].w, W);
 }
+
+// A resize keeps only the rasters of the new size: after a sweep of sizes the cache
+// holds what one drawing at the last size needs, not every size seen.
+TEST_F(DamageTest, AResizeSweepKeepsOnlyTheLastSizesRasters) {
+    for (const char* symbol : {"Square", "Bar", "RoundButton", "Faded"}) place(symbol, 100 + 150 * stage->numChildren(), 200)->stop();
+    Surface sweep(1920, 1200), once(1920, 1200);
+    for (int k = 0; k <= 20; ++k) sweep.renderer->drawStage(*stage, 800 + k * 56, 480 + k * 36, 0xFFFFFF);
+    once.renderer->drawStage(*stage, 1920, 1200, 0xFFFFFF);
+    EXPECT_EQ(sweep.renderer->stats().textures, once.renderer->stats().textures);
+    EXPECT_EQ(sweep.renderer->stats().bytes, once.renderer->stats().bytes);
+}
