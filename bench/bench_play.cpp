@@ -1,8 +1,10 @@
-// A scripted stretch of play, headless and without drawing: the memory cards stage from
-// its tutorial page to the level-up panel. Reports display frames (ticks) per second,
-// the budget the whole game logic has to fit in at 25 a second.
+// Scripted play, headless and without drawing: the whole game (every stage, the makeup
+// room, the win screen) and the memory cards stage alone (from its tutorial page to the
+// level-up panel). Reports display frames (ticks) per second and that as a multiple of
+// real time (25 a second), the minimum and median of several runs.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,16 +19,16 @@
 
 namespace {
 
-std::vector<std::string> scriptLines() {
-    std::ifstream in(BENCH_SCENARIO);
+std::vector<std::string> scriptLines(const char* path) {
+    std::ifstream in(path);
     std::vector<std::string> lines;
     for (std::string l; std::getline(in, l);)
         if (l.rfind("screenshot", 0) != 0) lines.push_back(l);
     return lines;
 }
 
-void BM_PlayMemoryCards(benchmark::State& state) {
-    const auto lines = scriptLines();
+void play(benchmark::State& state, const char* scenario) {
+    const auto lines = scriptLines(scenario);
     std::uint64_t ticks = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -62,10 +64,24 @@ void BM_PlayMemoryCards(benchmark::State& state) {
         engine::setPlatform(nullptr);
         state.ResumeTiming();
     }
+    state.counters["ticks"] = double(ticks) / double(state.iterations());
     state.counters["ticks_per_second"] = benchmark::Counter(double(ticks), benchmark::Counter::kIsRate);
+    state.counters["x_real_time"] = benchmark::Counter(double(ticks) / 25, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PlayMemoryCards)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void registerPlay(const char* name, const char* scenario) {
+    benchmark::RegisterBenchmark(name, play, scenario)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(7)
+        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+        ->ReportAggregatesOnly(true);
+}
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::main(argc, argv); }
+int main(int argc, char** argv) {
+    registerPlay("whole_game", BENCH_WHOLE_GAME);
+    registerPlay("memory_cards", BENCH_SCENARIO);
+    return bench::main(argc, argv);
+}

@@ -57,10 +57,17 @@ void needStoryPanel(const std::string& stage, int stories, std::vector<engine::S
 
 bool WiredOnce::first(engine::DisplayObject* o) {
     if (!o) return false;
-    std::erase_if(seen_, [](const std::weak_ptr<engine::DisplayObject>& w) { return w.expired(); });
-    for (auto& w : seen_)
-        if (w.lock().get() == o) return false;
-    seen_.push_back(o->weak_from_this());
+    // An entry for the address counts only while its object lives: a new object at the
+    // address of a gone one is seen for the first time.
+    auto [it, inserted] = seen_.try_emplace(o);
+    if (!inserted) {
+        if (auto seen = it->second.lock(); seen && seen.get() == o) return false;
+    }
+    it->second = o->weak_from_this();
+    if (seen_.size() >= sweepAt_) {
+        std::erase_if(seen_, [](const auto& e) { return e.second.expired(); });
+        sweepAt_ = std::max<std::size_t>(64, seen_.size() * 2);
+    }
     return true;
 }
 

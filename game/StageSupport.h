@@ -2,6 +2,7 @@
 // Small pieces every stage uses: its sounds through the session's sound controller
 // (silent when there is none), and wiring each clip instance once.
 #include <memory>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +47,8 @@ public:
     bool first(engine::DisplayObject* o);
 
 private:
-    std::vector<std::weak_ptr<engine::DisplayObject>> seen_;
+    std::unordered_map<const engine::DisplayObject*, std::weak_ptr<engine::DisplayObject>> seen_;
+    std::size_t sweepAt_ = 64;
 };
 
 template <std::size_t N> void playEffect(const Effect (&table)[N], const std::string& name) {

@@ -37,7 +37,7 @@ engine::DisplayObject* findNamed(const engine::Container& root, std::string_view
         queue.pop_front();
         for (const auto& child : c->children()) {
             if (child->name() == name) return child.get();
-            if (auto* sub = dynamic_cast<const engine::Container*>(child.get())) queue.push_back(sub);
+            if (auto* sub = child->asContainer()) queue.push_back(sub);
         }
     }
     return nullptr;
@@ -122,10 +122,26 @@ void wireScoreDisplay(engine::Clip& score) {
 
 TimedStep_Limelight::TimedStep_Limelight(int level) : values_(rowFor(level)) { levelTime = values_.timeLimit; }
 
-engine::DisplayObject* TimedStep_Limelight::element(std::string_view name) const { return findNamed(*this, name); }
+engine::DisplayObject* TimedStep_Limelight::element(std::string_view name) const {
+    if (foundVersion_ != treeVersion()) {
+        found_.clear();
+        foundVersion_ = treeVersion();
+    }
+    if (auto it = found_.find(name); it != found_.end()) {
+        if (!it->second.any) return nullptr;
+        if (auto o = it->second.object.lock()) return o.get();
+    }
+    engine::DisplayObject* o = findNamed(*this, name);
+    Found f;
+    f.any = o != nullptr;
+    if (o) f.object = o->weak_from_this();
+    found_.insert_or_assign(std::string(name), std::move(f));
+    return o;
+}
 
 engine::Clip* TimedStep_Limelight::clip(std::string_view name) const {
-    return dynamic_cast<engine::Clip*>(element(name));
+    engine::DisplayObject* o = element(name);
+    return o ? o->asClip() : nullptr;
 }
 
 engine::DisplayObject* TimedStep_Limelight::panelPart(std::string_view name) const {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -122,4 +124,11 @@ private:
     bool takingPresses_ = true;
     std::weak_ptr<engine::DisplayObject> wiredScore_, wiredPanel_, wiredStars_, wiredBar_, wiredMark_, wiredMark1_,
         wiredCheer_;
+    // What element() found, kept until the stage's tree changes.
+    struct Found {
+        std::weak_ptr<engine::DisplayObject> object;
+        bool any = false;
+    };
+    mutable std::map<std::string, Found, std::less<>> found_;
+    mutable std::uint64_t foundVersion_ = ~std::uint64_t(0);
 };

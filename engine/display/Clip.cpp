@@ -13,7 +13,10 @@ std::uint64_t offStageScriptRuns = 0;
 
 std::uint64_t Clip::scriptsRunOffStage() { return offStageScriptRuns; }
 
-Clip::Clip() { lastEntryTick_ = Stage::globalTick(); }
+Clip::Clip() {
+    markKind(kClipKind);
+    lastEntryTick_ = Stage::globalTick();
+}
 
 void Clip::attachTimeline(const Timeline* timeline, SymbolLibrary* library) {
     timeline_ = timeline;
@@ -198,8 +201,8 @@ void Clip::runScripts(int frame, const Run& run) {
 
 void stopAll(DisplayObject* content) {
     if (!content) return;
-    if (auto* clip = dynamic_cast<Clip*>(content)) clip->halt();
-    auto* box = dynamic_cast<Container*>(content);
+    if (auto* clip = content ? content->asClip() : nullptr) clip->halt();
+    auto* box = content ? content->asContainer() : nullptr;
     if (!box) return;
     // Counted once: children removed meanwhile are skipped, new ones are not visited.
     std::vector<DisplayRef> kids;
@@ -207,10 +210,10 @@ void stopAll(DisplayObject* content) {
     for (auto& k : kids) {
         DisplayPtr child = k.lock();
         if (!child) continue;
-        auto* sub = dynamic_cast<Container*>(child.get());
+        auto* sub = child ? child->asContainer() : nullptr;
         if (!sub) continue;
         if (sub->numChildren() > 0) stopAll(sub);
-        else if (auto* clip = dynamic_cast<Clip*>(sub)) clip->halt();
+        else if (auto* clip = sub->asClip()) clip->halt();
     }
 }
 

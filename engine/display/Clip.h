@@ -128,4 +128,9 @@ private:
 // skipped). Afterwards nothing in the subtree advances or runs frame code until told to.
 void stopAll(DisplayObject* content);
 
+inline Clip* DisplayObject::asClip() { return (kind_ & kClipKind) ? static_cast<Clip*>(this) : nullptr; }
+inline const Clip* DisplayObject::asClip() const {
+    return (kind_ & kClipKind) ? static_cast<const Clip*>(this) : nullptr;
+}
+
 }  // namespace engine

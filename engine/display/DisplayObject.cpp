@@ -10,7 +10,7 @@ DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 
 bool DisplayObject::frozenOnStage() const {
-    if (auto* self = dynamic_cast<const Container*>(this); self && self->frozen()) return true;
+    if (auto* self = asContainer(); self && self->frozen()) return true;
     for (const Container* p = parent_; p; p = p->parent())
         if (p->frozen()) return true;
     return false;
@@ -89,6 +89,21 @@ Container::~Container() {
     for (auto& c : children_) c->parent_ = nullptr;
 }
 
+namespace {
+std::uint64_t gTreeChanges = 0;
+}
+
+void Container::treeChanged() {
+    const std::uint64_t v = ++gTreeChanges;
+    for (Container* c = this; c; c = c->parent_) c->treeVersion_ = v;
+}
+
+void DisplayObject::setName(std::string n) {
+    if (n == name_) return;
+    name_ = std::move(n);
+    if (parent_) parent_->treeChanged();
+}
+
 DisplayObject* Container::addChild(DisplayPtr child) { return addChildAt(std::move(child), numChildren()); }
 
 DisplayObject* Container::addChildAt(DisplayPtr child, int index) {
@@ -102,6 +117,7 @@ DisplayObject* Container::addChildAt(DisplayPtr child, int index) {
     index = std::clamp(index, 0, numChildren());
     raw->parent_ = this;
     children_.insert(children_.begin() + index, std::move(child));
+    treeChanged();
     raw->addedToParent();
     return raw;
 }
@@ -118,6 +134,7 @@ DisplayPtr Container::removeChildAt(int index) {
     children_.erase(children_.begin() + index);
     c->parent_ = nullptr;
     ++c->attachEpoch_;
+    treeChanged();
     return c;
 }
 
@@ -140,6 +157,7 @@ bool Container::setChildIndex(DisplayObject* child, int index) {
     children_.erase(children_.begin() + i);
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, std::move(keep));
+    treeChanged();
     return true;
 }
 
@@ -165,7 +183,7 @@ DisplayObject* Container::childByPath(std::string_view path) const {
         auto dot = path.find('.');
         found = at->childByName(path.substr(0, dot));
         if (!found) return nullptr;
-        at = dynamic_cast<const Container*>(found);
+        at = found ? found->asContainer() : nullptr;
         path = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
     }
     return found;

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Clip;
 class Container;
 class Stage;
 
@@ -23,7 +24,14 @@ public:
     DisplayObject& operator=(const DisplayObject&) = delete;
 
     const std::string& name() const { return name_; }
-    void setName(std::string n) { name_ = std::move(n); }
+    void setName(std::string n);
+
+    // The kinds the engine draws and plays, told without RTTI (these checks run for every
+    // object every tick, and RTTI across libraries compares type names).
+    inline Container* asContainer();
+    inline const Container* asContainer() const;
+    inline Clip* asClip();  // defined in Clip.h
+    inline const Clip* asClip() const;
 
     // Transform. Setting any of these from code takes the object out of its timeline's
     // keyframe animation (the timeline no longer moves it).
@@ -99,6 +107,8 @@ protected:
     friend class Container;
     virtual void addedToParent() {}
     void touchContent() { ++contentVersion_; }
+    static constexpr std::uint8_t kContainerKind = 1, kClipKind = 2;
+    void markKind(std::uint8_t k) { kind_ |= k; }
 
 private:
     std::string name_;
@@ -110,6 +120,7 @@ private:
     std::uint64_t attachEpoch_ = 0;
     std::uint64_t contentVersion_ = 0;
     Container* parent_ = nullptr;
+    std::uint8_t kind_ = 0;
     ListenerSet listeners_;
 };
 
@@ -118,7 +129,12 @@ using DisplayRef = std::weak_ptr<DisplayObject>;
 
 class Container : public DisplayObject {
 public:
+    Container() { markKind(kContainerKind); }
     ~Container() override;
+
+    // Changes whenever a child is added, removed, moved or renamed anywhere below, so
+    // lookups by name can be kept until then.
+    std::uint64_t treeVersion() const { return treeVersion_; }
 
     // Whether children can be pointer targets; when not, a press on any of them targets
     // this container (if it takes input itself).
@@ -157,9 +173,19 @@ public:
     bool hitShapeLocal(Point local) const override;
 
 private:
+    friend class DisplayObject;
+    void treeChanged();
     std::vector<DisplayPtr> children_;
     bool mouseChildren_ = true;
     bool frozen_ = false;
+    std::uint64_t treeVersion_ = 0;
 };
+
+inline Container* DisplayObject::asContainer() {
+    return (kind_ & kContainerKind) ? static_cast<Container*>(this) : nullptr;
+}
+inline const Container* DisplayObject::asContainer() const {
+    return (kind_ & kContainerKind) ? static_cast<const Container*>(this) : nullptr;
+}
 
 }  // namespace engine

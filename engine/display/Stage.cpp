@@ -10,15 +10,15 @@ std::uint64_t gTick = 0;
 template <class F>
 void collect(DisplayObject* o, F&& want, std::vector<DisplayRef>& out) {
     if (want(o)) out.push_back(o->weak_from_this());
-    if (auto* c = dynamic_cast<Container*>(o))
+    if (auto* c = o->asContainer())
         for (auto& child : c->children()) collect(child.get(), want, out);
 }
 
 // The clips whose playheads move this tick: all but those inside a frozen container.
 void collectPlaying(DisplayObject* o, std::vector<DisplayRef>& out) {
-    auto* c = dynamic_cast<Container*>(o);
+    auto* c = o->asContainer();
     if (c && c->frozen()) return;
-    if (dynamic_cast<Clip*>(o)) out.push_back(o->weak_from_this());
+    if (o->asClip()) out.push_back(o->weak_from_this());
     if (c)
         for (auto& child : c->children()) collectPlaying(child.get(), out);
 }
@@ -30,7 +30,7 @@ struct Hit {
 
 Hit hitTest(DisplayObject* o, Point stagePt) {
     if (!o->visible()) return {};
-    auto* box = dynamic_cast<Container*>(o);
+    auto* box = o->asContainer();
     if (!box) {
         if (!o->hitTestPoint(stagePt, true)) return {};
         return o->mouseEnabled() ? Hit{o, true} : Hit{nullptr, true};

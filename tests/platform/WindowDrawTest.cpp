@@ -48,7 +48,9 @@ TEST(WindowDraw, AStillPictureIsDrawnOnceAndAgainWhenSomethingMoves) {
         const auto pixels = window->damagedPixels();
         ASSERT_TRUE(window->step());
         EXPECT_EQ(window->drawnFrames() - drawn, s.drawn ? 1u : 0u) << s.what;
-        if (s.small) EXPECT_LT(window->damagedPixels() - pixels, 40u * 40u * 4) << s.what;
+        if (s.small) {
+            EXPECT_LT(window->damagedPixels() - pixels, 40u * 40u * 4) << s.what;
+        }
     }
     window->stage().removeChild(square.get());
 }

@@ -96,7 +96,9 @@ TEST_F(DamageTest, ChangesDrawnAloneGiveTheFullPicture) {
         partial.renderer->drawChanges(*stage, W, H, 0xFFFFFF, damaged);
         full.renderer->drawStage(*stage, W, H, 0xFFFFFF);
         for (const auto& r : damaged) partialPixels += long(r.w) * r.h;
-        if (changes == 0 && frame > 0 && !standIn) EXPECT_TRUE(damaged.empty());
+        if (changes == 0 && frame > 0 && !standIn) {
+            EXPECT_TRUE(damaged.empty());
+        }
         ASSERT_EQ(differing(partial.pixels(), full.pixels()), 0);
     }
     // Most frames redrew a small part of the picture.
