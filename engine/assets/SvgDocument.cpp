@@ -1,6 +1,7 @@
 #include "engine/assets/SvgDocument.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
@@ -33,6 +34,27 @@ std::shared_ptr<SvgDocument> SvgDocument::load(const std::filesystem::path& path
     return finish(h, err, error);
 }
 
+std::shared_ptr<SvgDocument> SvgDocument::shared(const std::filesystem::path& path, std::string& error) {
+    struct Entry {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type changed;
+        std::shared_ptr<SvgDocument> document;
+    };
+    static std::mutex lock;
+    static std::unordered_map<std::string, Entry> documents;
+    std::error_code ec;
+    const std::string key = std::filesystem::absolute(path, ec).lexically_normal().string();
+    const auto size = std::filesystem::file_size(path, ec);
+    const auto changed = ec ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(path, ec);
+    if (ec) return load(path, error);
+    std::lock_guard<std::mutex> hold(lock);
+    if (auto it = documents.find(key); it != documents.end() && it->second.size == size && it->second.changed == changed)
+        return it->second.document;
+    auto doc = load(path, error);
+    if (doc) documents[key] = {size, changed, doc};
+    return doc;
+}
+
 std::shared_ptr<SvgDocument> SvgDocument::fromData(const std::string& data, std::string& error) {
     GError* err = nullptr;
     RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.data()), data.size(), &err);
@@ -61,6 +83,11 @@ bool SvgDocument::hasElement(const std::string& id) const {
 // covers the whole page. Both overestimate, never underestimate, so their overlap is the
 // tightest honest extent.
 Rect SvgDocument::inkBounds(const std::string& id) const {
+    if (auto it = inkBounds_.find(id); it != inkBounds_.end()) return it->second;
+    return inkBounds_[id] = measureInk(id);
+}
+
+Rect SvgDocument::measureInk(const std::string& id) const {
     if (!hasElement(id)) return {};
     std::string ref = "#" + id;
     RsvgRectangle viewport{0, 0, width_ > 0 ? width_ : 1, height_ > 0 ? height_ : 1};

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/Geometry.h"
 
@@ -14,6 +15,10 @@ class SvgDocument {
 public:
     // Returns null and sets error when the file cannot be read or parsed.
     static std::shared_ptr<SvgDocument> load(const std::filesystem::path& path, std::string& error);
+    // The same, parsed once per process: every library that loads the file while it stays
+    // the same (path, size, time of change) shares one document, and with it what was
+    // measured and rasterised from it (a new game in the same process starts warm).
+    static std::shared_ptr<SvgDocument> shared(const std::filesystem::path& path, std::string& error);
     static std::shared_ptr<SvgDocument> fromData(const std::string& data, std::string& error);
     // Takes ownership of the handle.
     explicit SvgDocument(RsvgHandle* h);
@@ -32,6 +37,8 @@ public:
 private:
     RsvgHandle* handle_;
     double width_ = 0, height_ = 0;
+    Rect measureInk(const std::string& id) const;
+    mutable std::unordered_map<std::string, Rect> inkBounds_;  // measured once per element
 };
 
 }  // namespace engine

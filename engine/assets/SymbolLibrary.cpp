@@ -317,7 +317,7 @@ std::shared_ptr<const SvgDocument> SymbolLibrary::document(const std::string& fi
         return nullptr;
     }
     std::string why;
-    auto doc = SvgDocument::load(root_ / file, why);
+    auto doc = SvgDocument::shared(root_ / file, why);
     if (!doc) {
         error = "cannot read SVG file '" + file + "': " + why;
         return nullptr;

@@ -41,9 +41,14 @@ std::uint32_t oggCrc(const unsigned char* p, std::size_t n, std::uint32_t crc) {
 // vorbisfile would otherwise pass over and play what still decodes. It reads the file
 // once and decodes nothing, so it stays cheap enough for every recording at start-up.
 bool checkOggPages(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::vector<unsigned char> data;
+    if (const auto end = in.tellg(); in && end > 0) {
+        data.resize(std::size_t(end));
+        in.seekg(0);
+        in.read(reinterpret_cast<char*>(data.data()), std::streamsize(data.size()));
+    }
+    if (in.bad() || (in.fail() && !data.empty())) {
         error = path + ": cannot read the file";
         return false;
     }
