@@ -1,10 +1,15 @@
-// Scripted play, headless and without drawing: the whole game (every stage, the makeup
-// room, the win screen) and the memory cards stage alone (from its tutorial page to the
-// level-up panel). Reports display frames (ticks) per second and that as a multiple of
-// real time (25 a second), the minimum and median of several runs.
-#include <benchmark/benchmark.h>
-
+// Scripted play, headless and without drawing, as the tests, the soak and replays run it,
+// timed from the interactive start button to the end of the script:
+// the whole game (every stage, the makeup room, the win screen) and the memory cards stage
+// alone (from its tutorial page to the level-up panel), each several times in one
+// process. Reports, for each: the minimum and median time, ticks (display frames) a
+// second and that as a multiple of real time (25 a second); and the start-up: from
+// launch (symbols loaded) to the interactive start button, and from the start press to
+// the welcome screen with every recording prepared. The first game of the process is
+// shown apart: it parses the art and measures it, later ones find it ready.
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,9 +20,12 @@
 #include "host/App.h"
 #include "host/automation/Protocol.h"
 #include "host/automation/Session.h"
-#include "bench/BenchOutput.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
 std::vector<std::string> scriptLines(const char* path) {
     std::ifstream in(path);
@@ -27,61 +35,128 @@ std::vector<std::string> scriptLines(const char* path) {
     return lines;
 }
 
-void play(benchmark::State& state, const char* scenario) {
-    const auto lines = scriptLines(scenario);
+struct Run {
+    double startMs = 0, welcomeMs = 0, playMs = 0;
     std::uint64_t ticks = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        engine::Inspector::reset();
-        engine::HeadlessOptions o;
-        o.assetRoot = BENCH_ASSETS;
-        engine::HeadlessPlatform platform(o);
-        engine::setPlatform(&platform);
-        AppOptions options;
-        options.headless = true;
-        options.seed = 7;
-        App app(platform, options);
-        std::string error;
-        if (!app.start(error)) {
-            state.SkipWithError(error.c_str());
-            break;
-        }
-        platform.setFrameFunction([&app] { app.frame(); });
-        automation::SessionOptions session;
-        automation::AppDriver driver(app, platform, session);
-        std::ostringstream sink;
-        automation::Runner runner(driver, sink);
-        runner.setStopOnFailure(true);
-        state.ResumeTiming();
-        for (auto& l : lines)
-            if (!runner.execute(l)) break;
-        state.PauseTiming();
-        if (runner.failed()) {
-            state.SkipWithError(("the script failed: " + sink.str().substr(sink.str().rfind("error"))).c_str());
-            break;
-        }
-        ticks += runner.ticks();
+    bool ok = false;
+};
+
+// One game: launch to the start button, the start press to the welcome screen, then the
+// scenario (which begins on the preloader; its first waits are met at once).
+Run play(const std::vector<std::string>& lines) {
+    Run r;
+    engine::Inspector::reset();
+    engine::HeadlessOptions o;
+    o.assetRoot = BENCH_ASSETS;
+    auto t = Clock::now();
+    engine::HeadlessPlatform platform(o);
+    engine::setPlatform(&platform);
+    AppOptions options;
+    options.headless = true;
+    options.seed = 7;
+    App app(platform, options);
+    std::string error;
+    if (!app.start(error)) {
+        std::fprintf(stderr, "bench_play: %s\n", error.c_str());
         engine::setPlatform(nullptr);
-        state.ResumeTiming();
+        return r;
     }
-    state.counters["ticks"] = double(ticks) / double(state.iterations());
-    state.counters["ticks_per_second"] = benchmark::Counter(double(ticks), benchmark::Counter::kIsRate);
-    state.counters["x_real_time"] = benchmark::Counter(double(ticks) / 25, benchmark::Counter::kIsRate);
+    platform.setFrameFunction([&app] { app.frame(); });
+    automation::SessionOptions session;
+    automation::AppDriver driver(app, platform, session);
+    std::ostringstream sink;
+    automation::Runner runner(driver, sink);
+    runner.setStopOnFailure(true);
+    runner.execute("until exists start2 == true within 400");
+    r.startMs = msSince(t);
+    t = Clock::now();
+    for (auto& l : lines)
+        if (!runner.execute(l)) break;
+    r.playMs = msSince(t);
+    r.ok = !runner.failed();
+    if (!r.ok) std::fprintf(stderr, "bench_play: the script failed: %s\n", sink.str().substr(sink.str().rfind("error")).c_str());
+    r.ticks = runner.ticks();
+    engine::setPlatform(nullptr);
+    return r;
 }
 
-void registerPlay(const char* name, const char* scenario) {
-    benchmark::RegisterBenchmark(name, play, scenario)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1)
-        ->Repetitions(7)
-        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
-        ->ReportAggregatesOnly(true);
+// Launch to the start button, then the press to the welcome screen, alone.
+Run startUp() {
+    Run r;
+    engine::Inspector::reset();
+    engine::HeadlessOptions o;
+    o.assetRoot = BENCH_ASSETS;
+    auto t = Clock::now();
+    engine::HeadlessPlatform platform(o);
+    engine::setPlatform(&platform);
+    AppOptions options;
+    options.headless = true;
+    options.seed = 7;
+    App app(platform, options);
+    std::string error;
+    if (!app.start(error)) {
+        engine::setPlatform(nullptr);
+        return r;
+    }
+    platform.setFrameFunction([&app] { app.frame(); });
+    automation::SessionOptions session;
+    automation::AppDriver driver(app, platform, session);
+    std::ostringstream sink;
+    automation::Runner runner(driver, sink);
+    runner.setStopOnFailure(true);
+    r.ok = runner.execute("until exists start2 == true within 400");
+    r.startMs = msSince(t);
+    t = Clock::now();
+    r.ok = r.ok && runner.execute("until clip bar.bar.frame >= 126 within 400") && runner.execute("tap start2") &&
+           runner.execute("until screens ~ Welcome_Limelight within 200");
+    r.welcomeMs = msSince(t);
+    engine::setPlatform(nullptr);
+    return r;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double minimum(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+
+bool report(const char* name, const char* path, int runs) {
+    const auto lines = scriptLines(path);
+    std::vector<double> ms;
+    std::uint64_t ticks = 0;
+    double first = 0;
+    for (int i = 0; i <= runs; ++i) {
+        Run r = play(lines);
+        if (!r.ok) return false;
+        ticks = r.ticks;
+        if (i == 0) first = r.playMs;
+        else ms.push_back(r.playMs);
+    }
+    const double mn = minimum(ms), md = median(ms);
+    std::printf("%-13s %6llu ticks  min %7.1f ms  median %7.1f ms  = %7.0f ticks/s, %6.0f x real time   (warm-up game %.1f ms)\n",
+                name, (unsigned long long)ticks, mn, md, ticks / (md / 1000), ticks / (md / 1000) / 25, first);
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    registerPlay("whole_game", BENCH_WHOLE_GAME);
-    registerPlay("memory_cards", BENCH_SCENARIO);
-    return bench::main(argc, argv);
+    int runs = 7;
+    if (argc > 2 && std::string(argv[1]) == "--runs") runs = std::max(1, std::atoi(argv[2]));
+    std::printf("headless play, %d games each after a warm-up one; play timed from the start button\n", runs);
+    Run cold = startUp();
+    std::vector<double> start, welcome;
+    for (int i = 0; i < runs; ++i) {
+        Run r = startUp();
+        if (!r.ok) return 1;
+        start.push_back(r.startMs);
+        welcome.push_back(r.welcomeMs);
+    }
+    std::printf("start-up      launch to the start button: first %.1f ms, then median %.1f ms;"
+                " start press to the welcome screen: first %.1f ms, then median %.1f ms\n",
+                cold.startMs, median(start), cold.welcomeMs, median(welcome));
+    if (!report("whole game", BENCH_WHOLE_GAME, runs)) return 1;
+    if (!report("memory cards", BENCH_SCENARIO, runs)) return 1;
+    return 0;
 }

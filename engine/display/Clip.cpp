@@ -13,6 +13,12 @@ std::uint64_t offStageScriptRuns = 0;
 
 std::uint64_t Clip::scriptsRunOffStage() { return offStageScriptRuns; }
 
+namespace {
+std::uint64_t gFrameEntries = 0;
+}
+
+std::uint64_t Clip::frameEntries() { return gFrameEntries; }
+
 Clip::Clip() {
     markKind(kClipKind);
     lastEntryTick_ = Stage::globalTick();
@@ -27,6 +33,7 @@ void Clip::attachTimeline(const Timeline* timeline, SymbolLibrary* library) {
     current_ = 1;
     playing_ = true;
     ++entries_;
+    ++gFrameEntries;
     lastEntryTick_ = Stage::globalTick();
     buildFrame(1);
     scriptsPending_ = true;
@@ -110,6 +117,7 @@ void Clip::enterFrame(int frame) {
     scriptsPending_ = false;
     current_ = frame;
     ++entries_;
+    ++gFrameEntries;
     lastEntryTick_ = Stage::globalTick();
     const Run run = currentRun();
     buildFrame(frame);

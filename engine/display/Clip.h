@@ -88,6 +88,9 @@ public:
     // (taken out of the tree itself or with an ancestor), across the process. The rules
     // above mean game code should never make this grow; the soak tests watch it.
     static std::uint64_t scriptsRunOffStage();
+    // Counts every frame any clip enters, across the process: equal counts mean that no
+    // playhead anywhere has moved in between.
+    static std::uint64_t frameEntries();
 
 protected:
     // Called once after the timeline is bound and frame 1 built (class linkage hook).

@@ -98,6 +98,14 @@ void Container::treeChanged() {
     for (Container* c = this; c; c = c->parent_) c->treeVersion_ = v;
 }
 
+std::uint64_t Container::structureChanges() { return gTreeChanges; }
+
+void Container::setFrozen(bool v) {
+    if (v == frozen_) return;
+    frozen_ = v;
+    ++gTreeChanges;
+}
+
 void DisplayObject::setName(std::string n) {
     if (n == name_) return;
     name_ = std::move(n);

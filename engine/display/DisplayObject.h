@@ -145,7 +145,11 @@ public:
     // frame script in it runs from the tick until it is thawed, when each clip goes on
     // from the frame it stood on. (Tick listeners and tweens are not affected.)
     bool frozen() const { return frozen_; }
-    void setFrozen(bool v) { frozen_ = v; }
+    void setFrozen(bool v);
+    // Counts every change of any tree (a child added, removed, moved or renamed) and of
+    // any container's freezing, across the process: equal counts mean that every object
+    // is still where it was, frozen or not as it was.
+    static std::uint64_t structureChanges();
 
     int numChildren() const { return static_cast<int>(children_.size()); }
     // Adds on top (or moves to the top if already a child). Returns the child.

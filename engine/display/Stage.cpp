@@ -63,20 +63,26 @@ void Stage::tick() {
     gTick++;
     const std::uint64_t now = gTick;
 
+    // Whether each object is still on this stage (and not frozen) is asked again only
+    // when some tree changed since they were gathered: a listener or frame script may
+    // take later ones away.
     std::vector<DisplayRef> listeners;
     collect(this, [](DisplayObject* o) { return o->hasListeners(EventType::Tick); }, listeners);
+    std::uint64_t gathered = Container::structureChanges();
     for (auto& ref : listeners) {
         DisplayPtr o = ref.lock();
-        if (!o || o->stage() != this) continue;
+        if (!o || (Container::structureChanges() != gathered && o->stage() != this)) continue;
         Event ev{EventType::Tick, ref, o.get(), pointer_};
         o->deliver(ev);
     }
 
     std::vector<DisplayRef> clips;
     collectPlaying(this, clips);
+    gathered = Container::structureChanges();
     for (auto& ref : clips) {
         DisplayPtr o = ref.lock();
-        if (!o || o->stage() != this || o->frozenOnStage()) continue;
+        if (!o) continue;
+        if (Container::structureChanges() != gathered && (o->stage() != this || o->frozenOnStage())) continue;
         static_cast<Clip*>(o.get())->advance(now);
     }
 

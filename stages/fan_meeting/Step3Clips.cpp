@@ -137,7 +137,22 @@ void wirePose(engine::Clip& pose, const Step3_Limelight::Pose& p) {
 
 }  // namespace
 
+std::uint64_t Step3_Limelight::wiringKey() const {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    mix(treeVersion());
+    mix(engine::Clip::frameEntries());
+    mix(std::uint64_t(currentFrame()));
+    for (const std::string& name : custArray2) mix(std::hash<std::string>{}(name));
+    return h | 1;  // never the "not wired yet" 0
+}
+
 void Step3_Limelight::wireStageClips() {
+    // Wiring gives frame actions to clips the first time it meets them; where nothing moved
+    // since the last time there is nothing it has not met.
+    const std::uint64_t key = wiringKey();
+    if (key == wiredKey_) return;
+    wiredKey_ = key;
     if (currentFrame() == 1) wireArrival();
     else wirePlay();
 }

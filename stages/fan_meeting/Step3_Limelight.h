@@ -211,4 +211,9 @@ private:
     bool rateOnLanding_ = false;
     stage_support::WiredOnce wired_;
     stage_support::WiredOnce sectionsWired_;
+    // What the wiring depends on (the tree below the stage, and where the playheads stand:
+    // any frame entered anywhere counts), as it was when the clips were last wired: the
+    // same again has nothing new to wire.
+    std::uint64_t wiringKey() const;
+    std::uint64_t wiredKey_ = 0;
 };
