@@ -15,6 +15,13 @@
 #include <string>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_PROFILE_TOGGLE() CALLGRIND_TOGGLE_COLLECT
+#else
+#define BENCH_PROFILE_TOGGLE()
+#endif
+
 #include "engine/core/Inspector.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "host/App.h"
@@ -43,7 +50,7 @@ struct Run {
 
 // One game: launch to the start button, the start press to the welcome screen, then the
 // scenario (which begins on the preloader; its first waits are met at once).
-Run play(const std::vector<std::string>& lines) {
+Run play(const std::vector<std::string>& lines, bool profiled = false) {
     Run r;
     engine::Inspector::reset();
     engine::HeadlessOptions o;
@@ -70,8 +77,11 @@ Run play(const std::vector<std::string>& lines) {
     runner.execute("until exists start2 == true within 400");
     r.startMs = msSince(t);
     t = Clock::now();
+    // Under callgrind with --collect-atstart=no, only the last game's play is profiled.
+    if (profiled) BENCH_PROFILE_TOGGLE();
     for (auto& l : lines)
         if (!runner.execute(l)) break;
+    if (profiled) BENCH_PROFILE_TOGGLE();
     r.playMs = msSince(t);
     r.ok = !runner.failed();
     if (!r.ok) std::fprintf(stderr, "bench_play: the script failed: %s\n", sink.str().substr(sink.str().rfind("error")).c_str());
@@ -127,7 +137,7 @@ bool report(const char* name, const char* path, int runs) {
     std::uint64_t ticks = 0;
     double first = 0;
     for (int i = 0; i <= runs; ++i) {
-        Run r = play(lines);
+        Run r = play(lines, i == runs);
         if (!r.ok) return false;
         ticks = r.ticks;
         if (i == 0) first = r.playMs;

@@ -55,6 +55,14 @@ void needStoryPanel(const std::string& stage, int stories, std::vector<engine::S
     r.push_back({stage, "popMc.mc.btnStart", "", 0});
 }
 
+bool WiredOnce::seen(const engine::DisplayObject* o) const {
+    if (!o) return false;
+    auto it = seen_.find(o);
+    if (it == seen_.end()) return false;
+    auto p = it->second.lock();
+    return p && p.get() == o;
+}
+
 bool WiredOnce::first(engine::DisplayObject* o) {
     if (!o) return false;
     // An entry for the address counts only while its object lives: a new object at the

@@ -45,6 +45,9 @@ class WiredOnce {
 public:
     // True the first time it sees o (and remembers it); false for null or seen before.
     bool first(engine::DisplayObject* o);
+    // Whether it has seen o (and o is the object it saw at that address), without
+    // remembering it.
+    bool seen(const engine::DisplayObject* o) const;
 
 private:
     std::unordered_map<const engine::DisplayObject*, std::weak_ptr<engine::DisplayObject>> seen_;

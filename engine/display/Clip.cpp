@@ -44,7 +44,10 @@ void Clip::attachTimeline(const Timeline* timeline, SymbolLibrary* library) {
 
 std::string Clip::symbolName() const { return timeline_ ? timeline_->symbol : std::string{}; }
 int Clip::totalFrames() const { return timeline_ ? timeline_->totalFrames : 1; }
-std::string Clip::currentLabel() const { return timeline_ ? timeline_->labelAt(current_) : std::string{}; }
+const std::string& Clip::currentLabel() const {
+    static const std::string none;
+    return timeline_ ? timeline_->labelAt(current_) : none;
+}
 bool Clip::hasLabel(std::string_view label) const { return frameOfLabel(label) > 0; }
 int Clip::frameOfLabel(std::string_view label) const { return timeline_ ? timeline_->frameOfLabel(label) : 0; }
 

@@ -52,7 +52,7 @@ public:
 
     int currentFrame() const { return current_; }
     int totalFrames() const;
-    std::string currentLabel() const;
+    const std::string& currentLabel() const;
     bool hasLabel(std::string_view label) const;
     int frameOfLabel(std::string_view label) const;
     // The last frame of the section a label starts: the frame before the next label, or

@@ -8,13 +8,14 @@ int Timeline::frameOfLabel(std::string_view label) const {
     return 0;
 }
 
-std::string Timeline::labelAt(int frame) const {
-    std::string out;
+const std::string& Timeline::labelAt(int frame) const {
+    static const std::string none;
+    const std::string* out = &none;
     for (auto& [f, l] : labels) {
         if (f > frame) break;
-        out = l;
+        out = &l;
     }
-    return out;
+    return *out;
 }
 
 Keyframe keyAt(const Placement& p, int frame) {

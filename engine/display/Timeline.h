@@ -47,7 +47,7 @@ struct Timeline {
 
     int frameOfLabel(std::string_view label) const;  // 0 if unknown
     // The latest label at or before frame; empty if none.
-    std::string labelAt(int frame) const;
+    const std::string& labelAt(int frame) const;  // empty before the first label
 };
 
 // Keyframe values of a placement at a frame (tweened where the key says so).

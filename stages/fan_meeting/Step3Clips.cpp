@@ -90,6 +90,16 @@ const std::array<Step3_Limelight::Pose, 4>& Step3_Limelight::poseFrames() {
 
 namespace {
 
+// Whether wireSections would find nothing to wire: the clip has had its own frame actions
+// and the child it shows now (if any) has had its own.
+bool nothingNew(engine::Clip* owner, std::string_view childName, const stage_support::WiredOnce& ownerOnce,
+                const stage_support::WiredOnce& childOnce) {
+    if (!owner) return true;
+    if (!ownerOnce.seen(owner)) return false;
+    engine::Clip* mc = childOf(owner, childName);
+    return !mc || childOnce.seen(mc);
+}
+
 // Wires the sections of one clip: those spanning frames once per clip, those held as a
 // child once per child instance, when the clip is on them.
 void wireSections(engine::Clip* owner, std::string_view childName, const std::vector<Section>& sections,
@@ -248,6 +258,7 @@ void Step3_Limelight::wirePlay() {
 // ---------------------------------------------------------------- Pippa's figures
 
 void Step3_Limelight::wireFigure(engine::Clip& fig, bool centre) {
+    if (nothingNew(&fig, "innerPippa", sectionsWired_, wired_)) return;
     auto look = [](int frame) {
         return [frame](const Anim& a) {
             a.at(frame, [](engine::Clip& c) {
@@ -313,7 +324,7 @@ void Step3_Limelight::wireFigure(engine::Clip& fig, bool centre) {
 
 void Step3_Limelight::wireFan(Customer& f) {
     const int n = f.number();
-    if (n == 0) return;
+    if (n == 0 || nothingNew(&f, "mc", sectionsWired_, wired_)) return;
     const std::string num = std::to_string(n);
     // Arrival variants by fan: "appear" on one frame, the greeting from the last.
     static const int arrival[11][2] = {{0, 0}, {3, 5}, {3, 4}, {5, 6}, {2, 5}, {3, 5},
