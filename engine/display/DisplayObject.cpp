@@ -80,6 +80,7 @@ void DisplayObject::applyTimelineTransform(double px, double py, double sx, doub
     scaleX_ = sx;
     scaleY_ = sy;
     rotation_ = rot;
+    localValid_ = false;
     alpha_ = a;
 }
 

@@ -41,13 +41,13 @@ public:
     double scaleY() const { return scaleY_; }
     double rotation() const { return rotation_; }
     double alpha() const { return alpha_; }
-    void setX(double v) { x_ = v; scripted_ = true; }
-    void setY(double v) { y_ = v; scripted_ = true; }
-    void setPosition(double px, double py) { x_ = px; y_ = py; scripted_ = true; }
-    void setScaleX(double v) { scaleX_ = v; scripted_ = true; }
-    void setScaleY(double v) { scaleY_ = v; scripted_ = true; }
-    void setScale(double v) { scaleX_ = scaleY_ = v; scripted_ = true; }
-    void setRotation(double deg) { rotation_ = deg; scripted_ = true; }
+    void setX(double v) { x_ = v; moved(); }
+    void setY(double v) { y_ = v; moved(); }
+    void setPosition(double px, double py) { x_ = px; y_ = py; moved(); }
+    void setScaleX(double v) { scaleX_ = v; moved(); }
+    void setScaleY(double v) { scaleY_ = v; moved(); }
+    void setScale(double v) { scaleX_ = scaleY_ = v; moved(); }
+    void setRotation(double deg) { rotation_ = deg; moved(); }
     void setAlpha(double v) { alpha_ = v; scripted_ = true; }
     bool visible() const { return visible_; }
     void setVisible(bool v) { visible_ = v; }
@@ -66,7 +66,15 @@ public:
     DisplayObject* root();
     bool isDescendantOf(const DisplayObject* ancestor) const;
 
-    Matrix localMatrix() const { return Matrix::compose(x_, y_, scaleX_, scaleY_, rotation_); }
+    // Made again only after the transform changes (most objects hold still for many
+    // ticks, and every drawing and press test asks for it).
+    const Matrix& localMatrix() const {
+        if (!localValid_) {
+            local_ = Matrix::compose(x_, y_, scaleX_, scaleY_, rotation_);
+            localValid_ = true;
+        }
+        return local_;
+    }
     // From this object's space to the root's (stage) space.
     Matrix concatenatedMatrix() const;
     Point localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
@@ -113,6 +121,12 @@ protected:
 private:
     std::string name_;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    mutable Matrix local_;
+    mutable bool localValid_ = false;
+    void moved() {
+        scripted_ = true;
+        localValid_ = false;
+    }
     bool visible_ = true;
     bool mouseEnabled_ = true;
     bool scripted_ = false;
