@@ -57,4 +57,4 @@ fuzz:
 	  -artifact_prefix=$(FUZZ_BUILD)/fuzz/crashes/
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
