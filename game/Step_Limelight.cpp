@@ -7,7 +7,7 @@
 
 Step_Limelight* Step_Limelight::of(engine::DisplayObject* o) {
     for (; o; o = o->parent())
-        if (auto* s = dynamic_cast<Step_Limelight*>(o)) return s;
+        if (o->tag() == kStageTag) return static_cast<Step_Limelight*>(o);
     return nullptr;
 }
 

@@ -28,6 +28,9 @@ public:
 
     // The kinds the engine draws and plays, told without RTTI (these checks run for every
     // object every tick, and RTTI across libraries compares type names).
+    // A mark a program may give to its own kinds of object, so that finding the nearest
+    // one up the tree needs no RTTI (0: none).
+    std::uint8_t tag() const { return tag_; }
     inline Container* asContainer();
     inline const Container* asContainer() const;
     inline Clip* asClip();  // defined in Clip.h
@@ -117,6 +120,7 @@ protected:
     void touchContent() { ++contentVersion_; }
     static constexpr std::uint8_t kContainerKind = 1, kClipKind = 2;
     void markKind(std::uint8_t k) { kind_ |= k; }
+    void setTag(std::uint8_t t) { tag_ = t; }
 
 private:
     std::string name_;
@@ -134,7 +138,7 @@ private:
     std::uint64_t attachEpoch_ = 0;
     std::uint64_t contentVersion_ = 0;
     Container* parent_ = nullptr;
-    std::uint8_t kind_ = 0;
+    std::uint8_t kind_ = 0, tag_ = 0;
     ListenerSet listeners_;
 };
 

@@ -2,12 +2,14 @@
 #include <string>
 
 #include "engine/display/Clip.h"
+#include "game/Step_Limelight.h"
 
 // A fan of the fan meeting. The symbols Customer1 ... Customer10 are bound to this class;
 // the fan's number (from its element name, customer1 ... customer10) fixes its kind, its
 // sounds and what it costs when it gives up.
 class Customer : public engine::Clip {
 public:
+    Customer() { setTag(Step_Limelight::kFanTag); }
     enum class Kind { Selfie, Autograph, Photographer, Interviewer, None };
 
     int counterNo = 0;    // 1 left, 2 right, 0 none

@@ -76,7 +76,7 @@ struct Section {
 // The fan that owns a clip (the clip itself or the nearest fan above it).
 Customer* fanOf(engine::Clip& c) {
     for (engine::DisplayObject* o = &c; o; o = o->parent())
-        if (auto* f = dynamic_cast<Customer*>(o)) return f;
+        if (o->tag() == Step_Limelight::kFanTag) return static_cast<Customer*>(o);
     return nullptr;
 }
 
