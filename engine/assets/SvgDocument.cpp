@@ -1,6 +1,7 @@
 #include "engine/assets/SvgDocument.h"
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 
 #include <cairo.h>
@@ -46,7 +47,9 @@ std::shared_ptr<SvgDocument> SvgDocument::shared(const std::filesystem::path& pa
     const std::string key = std::filesystem::absolute(path, ec).lexically_normal().string();
     const auto size = std::filesystem::file_size(path, ec);
     const auto changed = ec ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(path, ec);
-    if (ec) return load(path, error);
+    // A file rewritten within the file system's clock step keeps its time: only one that
+    // has stood unchanged for a while is known again by it.
+    if (ec || std::filesystem::file_time_type::clock::now() - changed <= std::chrono::seconds(2)) return load(path, error);
     std::lock_guard<std::mutex> hold(lock);
     if (auto it = documents.find(key); it != documents.end() && it->second.size == size && it->second.changed == changed)
         return it->second.document;

@@ -16,8 +16,9 @@ public:
     // Returns null and sets error when the file cannot be read or parsed.
     static std::shared_ptr<SvgDocument> load(const std::filesystem::path& path, std::string& error);
     // The same, parsed once per process: every library that loads the file while it stays
-    // the same (path, size, time of change) shares one document, and with it what was
-    // measured and rasterised from it (a new game in the same process starts warm).
+    // the same (path, size, time of change; a file changed in the last two seconds is
+    // always read afresh) shares one document, and with it what was measured and
+    // rasterised from it (a new game in the same process starts warm).
     static std::shared_ptr<SvgDocument> shared(const std::filesystem::path& path, std::string& error);
     static std::shared_ptr<SvgDocument> fromData(const std::string& data, std::string& error);
     // Takes ownership of the handle.

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+#include <unordered_map>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -192,7 +196,9 @@ bool readWav(std::ifstream& in, std::uint64_t fileSize, const std::string& path,
 
 }  // namespace
 
-bool readRecordingInfo(const std::string& path, RecordingInfo& info, std::string& error) {
+namespace {
+
+bool readUncached(const std::string& path, RecordingInfo& info, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": cannot open the file";
@@ -220,6 +226,45 @@ bool readRecordingInfo(const std::string& path, RecordingInfo& info, std::string
         return readWav(in, fileSize, path, info, error);
     error = path + ": neither an OGG nor a WAV recording";
     return false;
+}
+
+}  // namespace
+
+bool readRecordingInfo(const std::string& path, RecordingInfo& info, std::string& error) {
+    // What a file holds is read once per process (every game started in one process
+    // prepares every recording): a file is known again by its path, size and time of
+    // change, and only once it has stood unchanged for a while, since a file rewritten
+    // within the file system's clock step keeps its time.
+    struct Seen {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type changed;
+        bool ok = false;
+        RecordingInfo info;
+        std::string error;
+    };
+    static std::mutex lock;
+    static std::unordered_map<std::string, Seen> seen;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    const auto changed = ec ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(path, ec);
+    const bool settled = !ec && std::filesystem::file_time_type::clock::now() - changed > std::chrono::seconds(2);
+    if (settled) {
+        std::lock_guard<std::mutex> hold(lock);
+        if (auto it = seen.find(path); it != seen.end() && it->second.size == size && it->second.changed == changed) {
+            if (it->second.ok) info = it->second.info;
+            else error = it->second.error;
+            return it->second.ok;
+        }
+    }
+    Seen now{size, changed, false, {}, {}};
+    now.ok = readUncached(path, now.info, now.error);
+    if (now.ok) info = now.info;
+    else error = now.error;
+    if (settled) {
+        std::lock_guard<std::mutex> hold(lock);
+        seen[path] = now;
+    }
+    return now.ok;
 }
 
 }  // namespace engine

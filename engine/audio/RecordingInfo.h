@@ -16,6 +16,8 @@ struct RecordingInfo {
 // page's checksum and the stream's end), so a recording cut short or damaged anywhere is
 // refused rather than played as far as it decodes; error then names the file and says
 // which ("...: the recording is cut short", "...: damaged data in the recording").
+// A file that has not changed (path, size, time of change) since it was read in this
+// process, and did not change in the two seconds before, is not read again.
 bool readRecordingInfo(const std::string& path, RecordingInfo& info, std::string& error);
 
 }  // namespace engine
