@@ -29,8 +29,8 @@ void playEffect(const Effect* begin, const Effect* end, const std::string& name)
 }
 
 engine::Clip* childClip(engine::DisplayObject* parent, std::string_view name) {
-    auto* box = dynamic_cast<engine::Container*>(parent);
-    return box ? dynamic_cast<engine::Clip*>(box->childByName(name)) : nullptr;
+    auto* box = engine::asContainer(parent);
+    return box ? engine::asClip(box->childByName(name)) : nullptr;
 }
 
 void needSharedMechanics(const std::string& stage, std::vector<engine::SymbolLibrary::Requirement>& r) {

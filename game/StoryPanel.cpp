@@ -22,7 +22,7 @@ void install(engine::SymbolLibrary& lib) {
     });
     lib.addFrameScript("StoryPanel", "end", [](engine::Clip& c) {
         c.stop();
-        auto* story = dynamic_cast<engine::Clip*>(c.childByName("mc1"));
+        auto* story = engine::asClip(c.childByName("mc1"));
         if (auto* s = Step_Limelight::of(&c); s && story) s->playEffects("fr_" + std::to_string(story->currentFrame()));
     });
     lib.addFrameScript("StoryPanel", "close", [](engine::Clip& c) {

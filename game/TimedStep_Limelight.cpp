@@ -57,7 +57,7 @@ void setText(engine::DisplayObject* o, const std::string& text) {
 // A mark that has shown stays shown: playing on from its last frame would wrap to the
 // hidden frame 1.
 void showMark(engine::DisplayObject* o) {
-    if (auto* c = dynamic_cast<engine::Clip*>(o); c && c->currentFrame() < c->totalFrames()) c->play();
+    if (auto* c = engine::asClip(o); c && c->currentFrame() < c->totalFrames()) c->play();
 }
 
 // The panel's star row: one star and sound at a time, stopping at Limelight::star.
@@ -145,9 +145,9 @@ engine::Clip* TimedStep_Limelight::clip(std::string_view name) const {
 }
 
 engine::DisplayObject* TimedStep_Limelight::panelPart(std::string_view name) const {
-    auto* panel = dynamic_cast<engine::Container*>(element("levelUp"));
+    auto* panel = engine::asContainer(element("levelUp"));
     if (!panel) return nullptr;
-    auto* box = dynamic_cast<engine::Container*>(panel->childByName("scoreBox"));
+    auto* box = engine::asContainer(panel->childByName("scoreBox"));
     return box ? box->childByName(name) : nullptr;
 }
 
@@ -168,20 +168,20 @@ void TimedStep_Limelight::wireClips() {
         wirePanel(*p);
         wiredPanel_ = p->weak_from_this();
     }
-    if (auto* r = dynamic_cast<engine::Clip*>(panelPart("mySmiley")); r && !sameLive(wiredStars_, r)) {
+    if (auto* r = engine::asClip(panelPart("mySmiley")); r && !sameLive(wiredStars_, r)) {
         wireStarRow(*r);
         wiredStars_ = r->weak_from_this();
     }
-    if (auto* m = dynamic_cast<engine::Clip*>(panelPart("cmpltMc")); m && !sameLive(wiredMark_, m)) {
+    if (auto* m = engine::asClip(panelPart("cmpltMc")); m && !sameLive(wiredMark_, m)) {
         wireMark(*m);
         wiredMark_ = m->weak_from_this();
     }
-    if (auto* m = dynamic_cast<engine::Clip*>(panelPart("cmpltMc1")); m && !sameLive(wiredMark1_, m)) {
+    if (auto* m = engine::asClip(panelPart("cmpltMc1")); m && !sameLive(wiredMark1_, m)) {
         wireMark(*m);
         wiredMark1_ = m->weak_from_this();
     }
-    if (auto* box = dynamic_cast<engine::Container*>(panelPart("pippa")))
-        if (auto* inner = dynamic_cast<engine::Clip*>(box->childByName("innerPippa")); inner && !sameLive(wiredCheer_, inner)) {
+    if (auto* box = engine::asContainer(panelPart("pippa")))
+        if (auto* inner = engine::asClip(box->childByName("innerPippa")); inner && !sameLive(wiredCheer_, inner)) {
             wireCheer(*inner);
             wiredCheer_ = inner->weak_from_this();
         }
@@ -212,9 +212,9 @@ void TimedStep_Limelight::onEnter(engine::Event& e) {
 }
 
 void TimedStep_Limelight::writeScore() {
-    auto* score = dynamic_cast<engine::Container*>(element("scoreMc"));
+    auto* score = engine::asContainer(element("scoreMc"));
     if (!score) return;
-    auto* mc = dynamic_cast<engine::Container*>(score->childByName("mc"));
+    auto* mc = engine::asContainer(score->childByName("mc"));
     if (mc) setText(mc->childByName("scoreText"), std::to_string(gameScore));
 }
 
@@ -364,9 +364,9 @@ void TimedStep_Limelight::runCountUp() {
         starFlag = true;
         stopSound(SC::SOUND_SCORE);
         showMark(panelPart("cmpltMc"));
-        if (auto* row = dynamic_cast<engine::Clip*>(panelPart("mySmiley"))) row->gotoAndPlay(2);
-        if (auto* pippa = dynamic_cast<engine::Container*>(panelPart("pippa")))
-            if (auto* inner = dynamic_cast<engine::Clip*>(pippa->childByName("innerPippa"))) inner->gotoAndPlay(2);
+        if (auto* row = engine::asClip(panelPart("mySmiley"))) row->gotoAndPlay(2);
+        if (auto* pippa = engine::asContainer(panelPart("pippa")))
+            if (auto* inner = engine::asClip(pippa->childByName("innerPippa"))) inner->gotoAndPlay(2);
     }
 }
 

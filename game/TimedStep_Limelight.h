@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -129,6 +132,10 @@ private:
         std::weak_ptr<engine::DisplayObject> object;
         bool any = false;
     };
-    mutable std::map<std::string, Found, std::less<>> found_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    mutable std::unordered_map<std::string, Found, NameHash, std::equal_to<>> found_;
     mutable std::uint64_t foundVersion_ = ~std::uint64_t(0);
 };

@@ -56,7 +56,7 @@ MainClass::~MainClass() { alive_.reset(); }
 void MainClass::constructed() { wirePreloader(); }
 
 engine::Clip* MainClass::barDisplay() const {
-    return bar ? dynamic_cast<engine::Clip*>(bar->childByName("bar")) : nullptr;
+    return bar ? engine::asClip(bar->childByName("bar")) : nullptr;
 }
 
 void MainClass::wirePreloader() {
@@ -68,7 +68,7 @@ void MainClass::wirePreloader() {
             if (auto* host = dynamic_cast<MainClass*>(c.parent())) host->playBar1();
         });
         if (auto* inner = barDisplay()) wireBarDisplay(*inner);
-        if (auto* bar1 = dynamic_cast<engine::Clip*>(bar->childByName("bar1"))) bar1->stop();
+        if (auto* bar1 = engine::asClip(bar->childByName("bar1"))) bar1->stop();
     }
     // The loader finishes its work on the display thread, one frame after the press.
     addListener(EventType::Tick, this, [this](engine::Event&) {
@@ -107,7 +107,7 @@ void MainClass::playBar1() {
         wireBarDisplay(*inner);
         inner->gotoAndPlay(2);
     }
-    if (auto* bar1 = dynamic_cast<engine::Clip*>(bar->childByName("bar1"))) bar1->gotoAndPlay(2);
+    if (auto* bar1 = engine::asClip(bar->childByName("bar1"))) bar1->gotoAndPlay(2);
 }
 
 void MainClass::startUp(engine::Platform& p, engine::SymbolLibrary* lib, const std::string& platformName) {

@@ -131,9 +131,15 @@ private:
 // skipped). Afterwards nothing in the subtree advances or runs frame code until told to.
 void stopAll(DisplayObject* content);
 
+// The same for a pointer that may be null (dynamic_cast's use, without RTTI).
+inline Container* asContainer(DisplayObject* o) { return o ? o->asContainer() : nullptr; }
+inline const Container* asContainer(const DisplayObject* o) { return o ? o->asContainer() : nullptr; }
+
 inline Clip* DisplayObject::asClip() { return (kind_ & kClipKind) ? static_cast<Clip*>(this) : nullptr; }
 inline const Clip* DisplayObject::asClip() const {
     return (kind_ & kClipKind) ? static_cast<const Clip*>(this) : nullptr;
 }
+inline Clip* asClip(DisplayObject* o) { return o ? o->asClip() : nullptr; }
+inline const Clip* asClip(const DisplayObject* o) { return o ? o->asClip() : nullptr; }
 
 }  // namespace engine

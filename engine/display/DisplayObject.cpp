@@ -31,7 +31,7 @@ DisplayObject* DisplayObject::root() {
 Stage* DisplayObject::stage() const {
     const DisplayObject* o = this;
     while (o->parent_) o = o->parent_;
-    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(o));
+    return (o->kind_ & kStageKind) ? static_cast<Stage*>(const_cast<DisplayObject*>(o)) : nullptr;
 }
 
 bool DisplayObject::isDescendantOf(const DisplayObject* ancestor) const {

@@ -118,7 +118,7 @@ protected:
     friend class Container;
     virtual void addedToParent() {}
     void touchContent() { ++contentVersion_; }
-    static constexpr std::uint8_t kContainerKind = 1, kClipKind = 2;
+    static constexpr std::uint8_t kContainerKind = 1, kClipKind = 2, kStageKind = 4;
     void markKind(std::uint8_t k) { kind_ |= k; }
     void setTag(std::uint8_t t) { tag_ = t; }
 

@@ -53,7 +53,7 @@ Hit hitTest(DisplayObject* o, Point stagePt) {
 }
 }  // namespace
 
-Stage::Stage(double width, double height) : width_(width), height_(height) {}
+Stage::Stage(double width, double height) : width_(width), height_(height) { markKind(kStageKind); }
 
 std::uint64_t Stage::globalTick() { return gTick; }
 

@@ -26,7 +26,7 @@ engine::Clip* wireDialogue(engine::Clip& director, std::function<void(engine::Cl
     const std::string label = director.currentLabel();
     for (const Dialogue& d : dialogues) {
         if (label != d.label) continue;
-        auto* line = dynamic_cast<engine::Clip*>(director.childByName("diag"));
+        auto* line = engine::asClip(director.childByName("diag"));
         if (!line) return nullptr;
         const std::string word = d.word;
         line->addFrameScript(d.wordFrame, [word](engine::Clip& c) {

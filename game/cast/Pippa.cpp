@@ -22,13 +22,13 @@ constexpr std::array<std::string_view, 4> kPickers = {"PippaCheekGlow", "PippaLi
 constexpr int kPoses = 8;
 
 engine::Clip* childClip(engine::Clip& parent, std::string_view name) {
-    return dynamic_cast<engine::Clip*>(parent.childByName(name));
+    return engine::asClip(parent.childByName(name));
 }
 
 // The hairstyle goes into `head` once: a face that comes back to frame 1 keeps the
 // picture it has, and a new choice shows the next time a face is made.
 void addHairstyle(engine::SymbolLibrary& lib, engine::Clip& face) {
-    auto* head = dynamic_cast<engine::Container*>(face.childByName("head"));
+    auto* head = engine::asContainer(face.childByName("head"));
     if (!head) return;
     auto style = lib.create(pippa::styleSymbol());
     if (!style) return;
@@ -39,11 +39,11 @@ void addHairstyle(engine::SymbolLibrary& lib, engine::Clip& face) {
 
 // The shade replaces whatever `eye` showed; it is left alone when it is already right.
 void showShade(engine::SymbolLibrary& lib, engine::Clip& eyes) {
-    auto* eye = dynamic_cast<engine::Container*>(eyes.childByName("eye"));
+    auto* eye = engine::asContainer(eyes.childByName("eye"));
     if (!eye) return;
     const std::string want = pippa::shadeSymbol();
     if (eye->numChildren() == 1)
-        if (auto* shown = dynamic_cast<engine::Clip*>(eye->childAt(0)); shown && shown->symbolName() == want) return;
+        if (auto* shown = engine::asClip(eye->childAt(0)); shown && shown->symbolName() == want) return;
     auto shade = lib.create(want);
     if (!shade) return;
     eye->removeAllChildren();

@@ -175,7 +175,7 @@ engine::DisplayObject* Runner::find(const std::string& path, bool visibleOnly) {
         while (!queue.empty() && !hit) {
             auto* o = queue.front();
             queue.pop_front();
-            auto* box = dynamic_cast<engine::Container*>(o);
+            auto* box = engine::asContainer(o);
             if (!box) continue;
             const auto& kids = box->children();
             for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
@@ -316,7 +316,7 @@ std::optional<std::string> Runner::answer(const std::string& q, std::string& err
             }
             return Inspector::format(t->text());
         }
-        auto* c = dynamic_cast<engine::Clip*>(o);
+        auto* c = engine::asClip(o);
         std::string frame = c ? std::to_string(c->currentFrame()) : "1";
         std::string label = Inspector::format(c ? c->currentLabel() : std::string{});
         std::string total = c ? std::to_string(c->totalFrames()) : "1";

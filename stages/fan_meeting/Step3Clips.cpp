@@ -22,8 +22,8 @@ using stage_support::stopSound;
 Step3_Limelight* stageOf(engine::Clip& c) { return dynamic_cast<Step3_Limelight*>(Step_Limelight::of(&c)); }
 
 engine::Clip* childOf(engine::DisplayObject* parent, std::string_view name) {
-    auto* box = dynamic_cast<engine::Container*>(parent);
-    return box ? dynamic_cast<engine::Clip*>(box->childByName(name)) : nullptr;
+    auto* box = engine::asContainer(parent);
+    return box ? engine::asClip(box->childByName(name)) : nullptr;
 }
 
 void rest(engine::Clip& c) { c.stop(); }

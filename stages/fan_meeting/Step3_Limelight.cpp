@@ -124,7 +124,7 @@ void Step3_Limelight::init() {
     if (!_flyingStars1) _flyingStars1 = std::make_shared<engine::Clip>();
     _flyingStars1->setName("_flyingStars1");
     _flyingStars1->setMouseEnabled(false);
-    if (auto* box = dynamic_cast<engine::Container*>(_flyingStars1.get())) box->setMouseChildren(false);
+    if (auto* box = engine::asContainer(_flyingStars1.get())) box->setMouseChildren(false);
     addChildAt(_flyingStars1, std::max(0, numChildren() - 1));
     _flyingStars1->setX(parkedX);
     tweenFinishPtX = 360;
@@ -260,7 +260,7 @@ void Step3_Limelight::talkDone() {
 }
 
 void Step3_Limelight::writeStatus() {
-    auto* bar = dynamic_cast<engine::Container*>(element("statusBar"));
+    auto* bar = engine::asContainer(element("statusBar"));
     if (!bar) return;
     setText(bar->childByName("targetText"), std::to_string(targetTobeAchieved));
     setText(bar->childByName("achievedText"), std::to_string(targetAchieved));
@@ -373,7 +373,7 @@ void Step3_Limelight::launchStars(engine::Point origin) {
     ang1 = std::atan2(tweenFinishPtY - origin.y, tweenFinishPtX - origin.x);
     const double degrees = ang1 * 180 / std::numbers::pi;
     p1 = {double(lastX), double(lastY)};
-    if (auto* aim = dynamic_cast<engine::Container*>(element("scale"))) {
+    if (auto* aim = engine::asContainer(element("scale"))) {
         aim->setPosition(lastX, lastY);
         aim->setRotation(degrees);
         if (engine::DisplayObject* circle = aim->childByName("circle")) p1 = circle->localToGlobal({0, 0});
@@ -521,8 +521,8 @@ void Step3_Limelight::removeLoopSounds() {
 // ================================================================ elements
 
 engine::Clip* Step3_Limelight::childClip(engine::DisplayObject* parent, std::string_view name) {
-    auto* box = dynamic_cast<engine::Container*>(parent);
-    return box ? dynamic_cast<engine::Clip*>(box->childByName(name)) : nullptr;
+    auto* box = engine::asContainer(parent);
+    return box ? engine::asClip(box->childByName(name)) : nullptr;
 }
 
 void Step3_Limelight::show(const char* name, const std::string& label) const { show(clip(name), label); }
@@ -1043,7 +1043,7 @@ void Step3_Limelight::cameraCount() {
 // The display shows the count it starts from until the first step.
 void Step3_Limelight::writeCountdown() {
     engine::Clip* timer = childClip(clip("camera"), "timerMc");
-    auto* inner = dynamic_cast<engine::Container*>(timer ? timer->childByName("innerTimerMc") : nullptr);
+    auto* inner = engine::asContainer(timer ? timer->childByName("innerTimerMc") : nullptr);
     if (inner) setText(inner->childByName("txtTimer"), std::to_string(std::max(0, cameraCnt)));
 }
 

@@ -38,11 +38,11 @@ void Step5_Limelight::wireStageClips() {
 
     // The operator starts the camera; at the end of it the camera rolls, with its sound.
     if (engine::Clip* start = childClip(clip("camera"), "mc"); start && firstTimeWired(start)) {
-        if (auto* cam = dynamic_cast<engine::Clip*>(start->parent()); cam && cam->currentFrame() == 2)
+        if (auto* cam = engine::asClip(start->parent()); cam && cam->currentFrame() == 2)
             start->addFrameScript(8, [](engine::Clip& c) {
                 c.stop();
                 auto* s = stageOf(c);
-                auto* camera = dynamic_cast<engine::Clip*>(c.parent());
+                auto* camera = engine::asClip(c.parent());
                 if (s) s->playEffects("wheel");
                 if (camera) camera->nextFrame();
             });

@@ -535,7 +535,7 @@ void Step5_Limelight::setTakesPresses(const char* name, bool on) {
     engine::DisplayObject* o = element(name);
     if (!o) return;
     o->setMouseEnabled(on);
-    if (auto* box = dynamic_cast<engine::Container*>(o)) box->setMouseChildren(on);
+    if (auto* box = engine::asContainer(o)) box->setMouseChildren(on);
 }
 
 engine::Stage* Step5_Limelight::pointerStage() const {

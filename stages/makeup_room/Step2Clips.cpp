@@ -13,13 +13,13 @@ namespace {
 Step2_Limelight* roomOf(engine::Clip& c) { return dynamic_cast<Step2_Limelight*>(Step_Limelight::of(&c)); }
 
 engine::Clip* childOf(engine::DisplayObject* parent, std::string_view name) {
-    auto* box = dynamic_cast<engine::Container*>(parent);
-    return box ? dynamic_cast<engine::Clip*>(box->childByName(name)) : nullptr;
+    auto* box = engine::asContainer(parent);
+    return box ? engine::asClip(box->childByName(name)) : nullptr;
 }
 
 engine::Clip* pathOf(engine::DisplayObject* from, std::string_view p) {
-    auto* box = dynamic_cast<engine::Container*>(from);
-    return box ? dynamic_cast<engine::Clip*>(box->childByPath(p)) : nullptr;
+    auto* box = engine::asContainer(from);
+    return box ? engine::asClip(box->childByPath(p)) : nullptr;
 }
 
 // Frame n of the animation that starts at a label (0 when there is no such label).

@@ -548,21 +548,21 @@ engine::DisplayObject* Step2_Limelight::element(std::string_view name) const {
         queue.pop_front();
         for (const auto& child : c->children()) {
             if (child->name() == name) return child.get();
-            if (auto* sub = dynamic_cast<const engine::Container*>(child.get())) queue.push_back(sub);
+            if (auto* sub = engine::asContainer(child.get())) queue.push_back(sub);
         }
     }
     return nullptr;
 }
 
-engine::Clip* Step2_Limelight::clip(std::string_view name) const { return dynamic_cast<engine::Clip*>(element(name)); }
+engine::Clip* Step2_Limelight::clip(std::string_view name) const { return engine::asClip(element(name)); }
 
 engine::Clip* Step2_Limelight::childClip(engine::DisplayObject* parent, std::string_view name) {
     return stage_support::childClip(parent, name);
 }
 
 engine::Clip* Step2_Limelight::childPath(engine::DisplayObject* from, std::string_view path) {
-    auto* box = dynamic_cast<engine::Container*>(from);
-    return box ? dynamic_cast<engine::Clip*>(box->childByPath(path)) : nullptr;
+    auto* box = engine::asContainer(from);
+    return box ? engine::asClip(box->childByPath(path)) : nullptr;
 }
 
 engine::Clip* Step2_Limelight::popPart(std::string_view name) const { return childClip(popMc(), name); }

@@ -59,7 +59,7 @@ void Step4_Limelight::wireCard(engine::Clip& holder) {
     face->addFrameScript(6, [](engine::Clip& c) {
         c.stop();
         auto* s = stageOf(c);
-        auto* cardHolder = dynamic_cast<engine::Clip*>(c.parent());
+        auto* cardHolder = engine::asClip(c.parent());
         if (!s || !cardHolder) return;
         if (cardHolder->currentFrame() == 4) s->cardOpened();
         else s->cardOpened1();

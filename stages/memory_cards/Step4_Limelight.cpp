@@ -518,7 +518,7 @@ void Step4_Limelight::setTakesPresses(const char* name, bool on) {
     if (!o) return;
     o->setMouseEnabled(on);
     // Refusing for its art too makes it see-through, so the cards under it can be pressed.
-    if (auto* box = dynamic_cast<engine::Container*>(o)) box->setMouseChildren(on);
+    if (auto* box = engine::asContainer(o)) box->setMouseChildren(on);
 }
 
 // ================================================================ for tools

@@ -25,8 +25,8 @@ void restOnEveryFrame(engine::Clip& c) {
 }
 
 engine::Clip* childOf(engine::DisplayObject* parent, std::string_view name) {
-    auto* box = dynamic_cast<engine::Container*>(parent);
-    return box ? dynamic_cast<engine::Clip*>(box->childByName(name)) : nullptr;
+    auto* box = engine::asContainer(parent);
+    return box ? engine::asClip(box->childByName(name)) : nullptr;
 }
 
 // Each pose of a PippaPoses clip hands back to the stage at its end.
@@ -88,7 +88,7 @@ void Step1_Limelight::wirePosingView() {
                 roll->addFrameScript(8, [](engine::Clip& c) {
                     c.stop();
                     auto* s = stageOf(c);
-                    auto* d = dynamic_cast<engine::Clip*>(c.parent());
+                    auto* d = engine::asClip(c.parent());
                     if (s) s->playEffects("wheel");
                     if (d) d->gotoAndStop(3);
                 });
@@ -96,7 +96,7 @@ void Step1_Limelight::wirePosingView() {
                 roll->addFrameScript(5, [](engine::Clip&) { stopSound(SoundController_Limelight::SOUND_WHEEL); });
                 roll->addFrameScript(8, [](engine::Clip& c) {
                     c.stop();
-                    if (auto* d = dynamic_cast<engine::Clip*>(c.parent())) d->gotoAndStop(1);
+                    if (auto* d = engine::asClip(c.parent())) d->gotoAndStop(1);
                 });
             }
         }

@@ -465,7 +465,7 @@ std::string Step1_Limelight::drawPlace(const std::string& other) {
 
 void Step1_Limelight::setTimer(engine::Clip* camera, const std::string& text) {
     engine::Clip* timer = childClip(camera, "timerMc");
-    auto* inner = dynamic_cast<engine::Container*>(timer ? timer->childByName("innerTimerMc") : nullptr);
+    auto* inner = engine::asContainer(timer ? timer->childByName("innerTimerMc") : nullptr);
     if (auto* t = dynamic_cast<engine::TextField*>(inner ? inner->childByName("txtTimer") : nullptr)) t->setText(text);
 }
 
@@ -762,7 +762,7 @@ void Step1_Limelight::setTakesPresses(const char* name, bool on) {
     if (!o) return;
     o->setMouseEnabled(on);
     // Refusing for its art too makes it see-through.
-    if (auto* box = dynamic_cast<engine::Container*>(o)) box->setMouseChildren(on);
+    if (auto* box = engine::asContainer(o)) box->setMouseChildren(on);
 }
 
 // ================================================================ for tools
