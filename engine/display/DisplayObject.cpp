@@ -6,8 +6,44 @@
 
 namespace engine {
 
+namespace {
+// Objects that took a tick listener, in no particular order; each at most once.
+std::vector<DisplayObject*>& tickObjects() {
+    static std::vector<DisplayObject*> objects;
+    return objects;
+}
+void forgetTicking(DisplayObject* o) {
+    auto& v = tickObjects();
+    if (auto it = std::find(v.begin(), v.end(), o); it != v.end()) {
+        *it = v.back();
+        v.pop_back();
+    }
+}
+}  // namespace
+
 DisplayObject::DisplayObject() = default;
-DisplayObject::~DisplayObject() = default;
+DisplayObject::~DisplayObject() {
+    if (tickListener_) forgetTicking(this);
+}
+
+const std::vector<DisplayObject*>& DisplayObject::tickListening() { return tickObjects(); }
+
+bool DisplayObject::removeListener(EventType type, ListenerKey key) {
+    const bool removed = listeners_.remove(type, key);
+    if (removed && tickListener_ && !listeners_.hasAny(EventType::Tick)) {
+        forgetTicking(this);
+        tickListener_ = false;
+    }
+    return removed;
+}
+
+void DisplayObject::removeAllListeners() {
+    listeners_.clear();
+    if (tickListener_) {
+        forgetTicking(this);
+        tickListener_ = false;
+    }
+}
 
 bool DisplayObject::frozenOnStage() const {
     if (auto* self = asContainer(); self && self->frozen()) return true;
@@ -63,7 +99,12 @@ bool DisplayObject::hitTestPoint(Point stagePoint, bool shape) const {
 bool DisplayObject::hitShapeLocal(Point local) const { return localBounds().contains(local); }
 
 bool DisplayObject::addListener(EventType type, ListenerKey key, Listener fn, std::weak_ptr<const void> lifetime) {
-    return listeners_.add(type, key, std::move(fn), std::move(lifetime));
+    const bool added = listeners_.add(type, key, std::move(fn), std::move(lifetime));
+    if (added && type == EventType::Tick && !tickListener_) {
+        tickObjects().push_back(this);
+        tickListener_ = true;
+    }
+    return added;
 }
 
 void DisplayObject::deliver(Event& ev) {

@@ -95,10 +95,13 @@ public:
 
     // Events.
     bool addListener(EventType type, ListenerKey key, Listener fn, std::weak_ptr<const void> lifetime = {});
-    bool removeListener(EventType type, ListenerKey key) { return listeners_.remove(type, key); }
+    bool removeListener(EventType type, ListenerKey key);
     bool hasListener(EventType type, ListenerKey key) const { return listeners_.has(type, key); }
     bool hasListeners(EventType type) const { return listeners_.hasAny(type); }
-    void removeAllListeners() { listeners_.clear(); }
+    void removeAllListeners();
+    // Every object that has (or had, until it lost them all) tick listeners, so a tick
+    // need not look through the whole tree for them.
+    static const std::vector<DisplayObject*>& tickListening();
     // Delivers ev to this object's listeners only (no bubbling).
     void deliver(Event& ev);
 
@@ -139,6 +142,7 @@ private:
     std::uint64_t contentVersion_ = 0;
     Container* parent_ = nullptr;
     std::uint8_t kind_ = 0, tag_ = 0;
+    bool tickListener_ = false;  // listed in tickListening()
     ListenerSet listeners_;
 };
 

@@ -1,18 +1,12 @@
 #include "engine/display/Stage.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace engine {
 
 namespace {
 std::uint64_t gTick = 0;
-
-template <class F>
-void collect(DisplayObject* o, F&& want, std::vector<DisplayRef>& out) {
-    if (want(o)) out.push_back(o->weak_from_this());
-    if (auto* c = o->asContainer())
-        for (auto& child : c->children()) collect(child.get(), want, out);
-}
 
 // The clips whose playheads move this tick: all but those inside a frozen container.
 void collectPlaying(DisplayObject* o, std::vector<DisplayRef>& out) {
@@ -66,8 +60,7 @@ void Stage::tick() {
     // Whether each object is still on this stage (and not frozen) is asked again only
     // when some tree changed since they were gathered: a listener or frame script may
     // take later ones away.
-    std::vector<DisplayRef> listeners;
-    collect(this, [](DisplayObject* o) { return o->hasListeners(EventType::Tick); }, listeners);
+    std::vector<DisplayRef> listeners = tickListenersInOrder();
     std::uint64_t gathered = Container::structureChanges();
     for (auto& ref : listeners) {
         DisplayPtr o = ref.lock();
@@ -88,6 +81,26 @@ void Stage::tick() {
 
     tweens_.update();
     updateFollow();
+}
+
+// The objects on this stage with tick listeners, in the order of the tree (parents before
+// children, children in their order): the order a walk through the whole tree finds them.
+std::vector<DisplayRef> Stage::tickListenersInOrder() {
+    std::vector<std::pair<std::vector<int>, DisplayObject*>> found;
+    for (DisplayObject* o : DisplayObject::tickListening()) {
+        if (!o->hasListeners(EventType::Tick)) continue;
+        std::vector<int> path;
+        const DisplayObject* at = o;
+        for (; at->parent(); at = at->parent()) path.push_back(at->parent()->indexOf(at));
+        if (at != this) continue;
+        std::reverse(path.begin(), path.end());
+        found.emplace_back(std::move(path), o);
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<DisplayRef> out;
+    out.reserve(found.size());
+    for (auto& [path, o] : found) out.push_back(o->weak_from_this());
+    return out;
 }
 
 DisplayObject* Stage::targetAt(Point p) {

@@ -53,6 +53,8 @@ public:
     // input; a container that refuses input both for itself and for its children is
     // see-through, and objects below it are searched instead.
     DisplayObject* targetAt(Point p);
+    // The objects on this stage with tick listeners, in tree order (what a tick calls).
+    std::vector<DisplayRef> tickListenersInOrder();
 
     bool pointerVisible() const { return pointerVisible_; }
     void showPointer() { pointerVisible_ = true; }

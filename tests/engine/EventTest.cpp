@@ -147,6 +147,34 @@ TEST_F(EventTest, TickReachesOnlyObjectsOnTheStage) {
     EXPECT_EQ(offTicks, 0);
 }
 
+// Tick listeners run in the order of the tree, parents before children, whatever order
+// they were added in, and follow the tree as it is rearranged; one that lost its
+// listeners or its place on the stage, or is gone, is not called.
+TEST_F(EventTest, TickListenersRunInTheOrderOfTheTree) {
+    auto a = button("a", 0, 0, stage.get());
+    auto b = button("b", 0, 0, stage.get());
+    auto inner = button("inner", 0, 0, a.get());
+    std::vector<std::string> order;
+    for (DisplayObject* o : std::initializer_list<DisplayObject*>{inner.get(), b.get(), stage.get(), a.get()})
+        o->addListener(EventType::Tick, this, [&order, o](Event&) { order.push_back(o->name().empty() ? "stage" : o->name()); });
+    stage->tick();
+    EXPECT_EQ(order, (std::vector<std::string>{"stage", "a", "inner", "b"}));
+    order.clear();
+    stage->setChildIndex(b.get(), 0);
+    stage->tick();
+    EXPECT_EQ(order, (std::vector<std::string>{"stage", "b", "a", "inner"}));
+    order.clear();
+    a->removeListener(EventType::Tick, this);
+    stage->removeChild(b.get());
+    {
+        auto gone = button("gone", 0, 0, stage.get());
+        gone->addListener(EventType::Tick, this, [&order](Event&) { order.push_back("gone"); });
+        stage->removeChild(gone.get());
+    }
+    stage->tick();
+    EXPECT_EQ(order, (std::vector<std::string>{"stage", "inner"}));
+}
+
 TEST_F(EventTest, FollowKeepsAnObjectOnThePointer) {
     auto panel = std::make_shared<Clip>();
     panel->setPosition(100, 50);
