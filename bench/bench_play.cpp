@@ -48,45 +48,59 @@ struct Run {
     bool ok = false;
 };
 
-// One game: launch to the start button, the start press to the welcome screen, then the
-// scenario (which begins on the preloader; its first waits are met at once).
+// A headless game launched (symbols loaded, the host on the stage) and driven through
+// the automation protocol, as a scripted run drives it.
+struct Game {
+    engine::HeadlessPlatform platform;
+    App app;
+    automation::SessionOptions session;
+    automation::AppDriver driver;
+    std::ostringstream sink;
+    automation::Runner runner;
+    bool started = false;
+
+    static engine::HeadlessOptions options() {
+        engine::HeadlessOptions o;
+        o.assetRoot = BENCH_ASSETS;
+        return o;
+    }
+    static AppOptions appOptions() {
+        AppOptions a;
+        a.headless = true;
+        a.seed = 7;
+        return a;
+    }
+    // The platform is the engine's before the application is made, as in the executable.
+    Game() : platform(options()), app((engine::setPlatform(&platform), platform), appOptions()), driver(app, platform, session),
+             runner(driver, sink) {
+        std::string error;
+        started = app.start(error);
+        if (!started) std::fprintf(stderr, "bench_play: %s\n", error.c_str());
+        platform.setFrameFunction([this] { app.frame(); });
+        runner.setStopOnFailure(true);
+    }
+    ~Game() { engine::setPlatform(nullptr); }
+};
+
+// One game: launch to the start button, then the scenario (which begins on the preloader;
+// its first waits are met at once).
 Run play(const std::vector<std::string>& lines, bool profiled = false) {
     Run r;
     engine::Inspector::reset();
-    engine::HeadlessOptions o;
-    o.assetRoot = BENCH_ASSETS;
     auto t = Clock::now();
-    engine::HeadlessPlatform platform(o);
-    engine::setPlatform(&platform);
-    AppOptions options;
-    options.headless = true;
-    options.seed = 7;
-    App app(platform, options);
-    std::string error;
-    if (!app.start(error)) {
-        std::fprintf(stderr, "bench_play: %s\n", error.c_str());
-        engine::setPlatform(nullptr);
-        return r;
-    }
-    platform.setFrameFunction([&app] { app.frame(); });
-    automation::SessionOptions session;
-    automation::AppDriver driver(app, platform, session);
-    std::ostringstream sink;
-    automation::Runner runner(driver, sink);
-    runner.setStopOnFailure(true);
-    runner.execute("until exists start2 == true within 400");
+    Game g;
+    if (!g.started || !g.runner.execute("until exists start2 == true within 400")) return r;
     r.startMs = msSince(t);
     t = Clock::now();
     // Under callgrind with --collect-atstart=no, only the last game's play is profiled.
     if (profiled) BENCH_PROFILE_TOGGLE();
     for (auto& l : lines)
-        if (!runner.execute(l)) break;
+        if (!g.runner.execute(l)) break;
     if (profiled) BENCH_PROFILE_TOGGLE();
     r.playMs = msSince(t);
-    r.ok = !runner.failed();
-    if (!r.ok) std::fprintf(stderr, "bench_play: the script failed: %s\n", sink.str().substr(sink.str().rfind("error")).c_str());
-    r.ticks = runner.ticks();
-    engine::setPlatform(nullptr);
+    r.ok = !g.runner.failed();
+    if (!r.ok) std::fprintf(stderr, "bench_play: the script failed: %s\n", g.sink.str().substr(g.sink.str().rfind("error")).c_str());
+    r.ticks = g.runner.ticks();
     return r;
 }
 
@@ -94,33 +108,14 @@ Run play(const std::vector<std::string>& lines, bool profiled = false) {
 Run startUp() {
     Run r;
     engine::Inspector::reset();
-    engine::HeadlessOptions o;
-    o.assetRoot = BENCH_ASSETS;
     auto t = Clock::now();
-    engine::HeadlessPlatform platform(o);
-    engine::setPlatform(&platform);
-    AppOptions options;
-    options.headless = true;
-    options.seed = 7;
-    App app(platform, options);
-    std::string error;
-    if (!app.start(error)) {
-        engine::setPlatform(nullptr);
-        return r;
-    }
-    platform.setFrameFunction([&app] { app.frame(); });
-    automation::SessionOptions session;
-    automation::AppDriver driver(app, platform, session);
-    std::ostringstream sink;
-    automation::Runner runner(driver, sink);
-    runner.setStopOnFailure(true);
-    r.ok = runner.execute("until exists start2 == true within 400");
+    Game g;
+    r.ok = g.started && g.runner.execute("until exists start2 == true within 400");
     r.startMs = msSince(t);
     t = Clock::now();
-    r.ok = r.ok && runner.execute("until clip bar.bar.frame >= 126 within 400") && runner.execute("tap start2") &&
-           runner.execute("until screens ~ Welcome_Limelight within 200");
+    r.ok = r.ok && g.runner.execute("until clip bar.bar.frame >= 126 within 400") && g.runner.execute("tap start2") &&
+           g.runner.execute("until screens ~ Welcome_Limelight within 200");
     r.welcomeMs = msSince(t);
-    engine::setPlatform(nullptr);
     return r;
 }
 

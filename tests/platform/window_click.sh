@@ -8,12 +8,7 @@
 # Usage: window_click.sh PROBE
 probe="$1"
 if [ "$2" != "--inside" ]; then
-    for tool in xvfb-run xdotool; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "SKIPPED: $tool is not installed (apt-get install xvfb xdotool)"
-            exit 77
-        fi
-    done
+    . "$(dirname "$0")/../support/xvfb_tools.sh"
     exec xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" "$probe" --inside
 fi
 

@@ -5,12 +5,7 @@
 # Usage: window_shape.sh LIMELIGHT
 game="$1"
 if [ "$2" != "--inside" ]; then
-    for tool in xvfb-run xdotool; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "SKIPPED: $tool is not installed (apt-get install xvfb xdotool)"
-            exit 77
-        fi
-    done
+    . "$(dirname "$0")/../support/xvfb_tools.sh"
     status=0
     # screen given, desktop, window expected
     for case in "1024x768 1600x1200 800x600" "1280x1024 1600x1200 800x600" "1280x800 1600x1200 800x480" \
