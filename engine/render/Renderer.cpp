@@ -272,8 +272,7 @@ void Renderer::draw(const DisplayObject& root, const Matrix& view, const Rect& c
     endFrame();
 }
 
-void Renderer::prepareOutput(const Stage& stage, int outputWidth, int outputHeight) {
-    (void)stage;
+void Renderer::prepareOutput(int outputWidth, int outputHeight) {
     // A new output size (a resize) makes the rasters of every other size useless: they
     // go before the new ones are made, so the two sets are never held together.
     if (outputWidth != outputWidth_ || outputHeight != outputHeight_) {
@@ -298,7 +297,7 @@ void Renderer::drawStage(const Stage& stage, int outputWidth, int outputHeight, 
         forgetPicture();
         return;
     }
-    prepareOutput(stage, outputWidth, outputHeight);
+    prepareOutput(outputWidth, outputHeight);
     scaledCopies_.clear();
     draw(stage, fit.view(), {0, 0, double(outputWidth), double(outputHeight)}, true);
     // What the output now holds, for drawChanges to build on.
@@ -497,15 +496,6 @@ bool Renderer::damage(const std::vector<Item>& now, int outputWidth, int outputH
             if (it.id == id) boxes.push_back(it.box);
 
     // Whole pixels, with room for smoothing and rounding, inside the output.
-    std::vector<PixelRect> rects;
-    for (const Rect& b : boxes) {
-        if (!(std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.width) && std::isfinite(b.height))) return false;
-        const Rect g = grown(b);
-        const int x0 = std::max(0, int(std::floor(g.x))), y0 = std::max(0, int(std::floor(g.y)));
-        const int x1 = std::min(outputWidth, int(std::ceil(g.right())));
-        const int y1 = std::min(outputHeight, int(std::ceil(g.bottom())));
-        if (x1 > x0 && y1 > y0) rects.push_back({x0, y0, x1 - x0, y1 - y0});
-    }
     auto pixelBox = [&](const Rect& b, PixelRect& r) {
         const Rect g = grown(b);
         const int x0 = std::max(0, int(std::floor(g.x))), y0 = std::max(0, int(std::floor(g.y)));
@@ -513,6 +503,11 @@ bool Renderer::damage(const std::vector<Item>& now, int outputWidth, int outputH
         r = {x0, y0, x1 - x0, y1 - y0};
         return x1 > x0 && y1 > y0;
     };
+    std::vector<PixelRect> rects;
+    for (const Rect& b : boxes) {
+        if (!(std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.width) && std::isfinite(b.height))) return false;
+        if (PixelRect r; pixelBox(b, r)) rects.push_back(r);
+    }
     auto cut = [](const PixelRect& a, const PixelRect& b) {
         return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
     };

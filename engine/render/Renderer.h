@@ -151,7 +151,7 @@ private:
     // it is simpler to draw everything.
     bool damage(const std::vector<Item>& now, int outputWidth, int outputHeight, std::vector<PixelRect>& out) const;
     void beginFrame(int outputWidth, int outputHeight);
-    void prepareOutput(const Stage& stage, int outputWidth, int outputHeight);
+    void prepareOutput(int outputWidth, int outputHeight);
     void visit(const DisplayObject& o, const Matrix& m, double alpha, bool own);
     void drawGraphic(const Graphic& g, const Matrix& m, double alpha);
     void drawText(const TextField& t, const Matrix& m, double alpha);
