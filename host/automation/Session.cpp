@@ -47,6 +47,17 @@ bool SessionOptions::load(std::string& error) {
         error = "cannot read the script " + script + ": it is a folder";
         return false;
     }
+    // A pipe (a program feeding the game one command at a time, waiting for each reply)
+    // is read as it comes, when the run starts; only a file can be read whole first.
+    if (fs::exists(script, ec) && !fs::is_regular_file(script, ec)) {
+        if (!record.empty() && fs::equivalent(script, record, ec)) {
+            error = "--record " + record + " is the script " + script + " itself; record to another file";
+            return false;
+        }
+        streamed = true;
+        loaded = true;
+        return true;
+    }
     std::ifstream in(script, std::ios::binary);
     if (!in) {
         error = "cannot read the script " + script + ": " + std::strerror(errno);
@@ -210,7 +221,16 @@ int runAutomated(App& app, engine::BasicPlatform& platform, const SessionOptions
     if (!recording.start(app, platform, options)) return 2;
 
     std::istringstream scriptText(options.scriptText);
+    std::ifstream piped;
     std::istream* in = options.script.empty() ? static_cast<std::istream*>(&std::cin) : &scriptText;
+    if (options.streamed) {
+        piped.open(options.script);
+        if (!piped) {
+            std::cerr << "limelight: cannot read the script " << options.script << ": " << std::strerror(errno) << "\n";
+            return recording.finish(platform, 2);
+        }
+        in = &piped;
+    }
     AppDriver driver(app, platform, options);
     Runner runner(driver, std::cout, recording.recorder.get());
     runner.setStopOnFailure(!options.script.empty());

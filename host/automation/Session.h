@@ -20,12 +20,14 @@ struct SessionOptions {
     int screenWidth = 800, screenHeight = 480;  // screenshot size
     // The script's whole text, once load() has read it.
     std::string scriptText;
+    bool streamed = false;  // the script is a pipe: read line by line as the run goes
     bool loaded = false;
 
     // Takes --script FILE and --record FILE out of args; false with error set for a
     // malformed or unknown argument.
     static bool parse(const std::vector<std::string>& args, SessionOptions& out, std::string& error);
-    // Reads the whole script, before anything is started or written; false with error
+    // Reads the whole script (a file; a pipe is read as the run goes), before anything
+    // is started or written; false with error
     // naming the file when it cannot be read (missing, a folder, unreadable) or when the
     // recording would land on the script itself.
     bool load(std::string& error);
