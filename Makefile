@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 
-.PHONY: deps build test test-normal test-asan run bench soak fuzz clean
+.PHONY: deps build test test-normal test-asan run bench soak fuzz web serve-web bench-web clean
 
 deps:
 	@sh scripts/deps.sh
@@ -56,5 +56,25 @@ fuzz:
 	  -dict=fuzz/symbols.dict -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
 	  -artifact_prefix=$(FUZZ_BUILD)/fuzz/crashes/
 
+# The game for the browser (web/): Emscripten and the libraries it lacks built from
+# Debian's source packages (scripts/web-deps.sh, once), the art measured by the native
+# build, all in $(WEB_BUILD). `make serve-web` serves it on localhost.
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
+export NODE_PATH ?= /usr/share/nodejs
+web:
+	@sh scripts/deps.sh web
+	@if [ -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD); \
+	 else cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLIMELIGHT_BUILD_TESTS=OFF; fi
+	cmake --build $(BUILD) -j $(JOBS) --target art-manifest
+	sh scripts/web-deps.sh $(WEB_BUILD)/deps
+	emcmake cmake -S web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DLIMELIGHT_WEB_DEPS=$(CURDIR)/$(WEB_BUILD)/deps/prefix -DLIMELIGHT_ART_MANIFEST=$(CURDIR)/$(BUILD)/art-manifest.json
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+serve-web: web
+	@echo "Limelight is at http://localhost:$(WEB_PORT)/ (Ctrl+C stops it)"
+	python3 web/serve.py $(WEB_BUILD) $(WEB_PORT)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

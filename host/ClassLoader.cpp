@@ -66,6 +66,12 @@ bool ClassLoader::poll() {
         raise(LOAD_ERROR);
         return true;
     }
+#ifdef __EMSCRIPTEN__
+    // A page cannot load code at run time: only the modules linked in are there.
+    lastError_ = "modules cannot be loaded in the browser";
+    raise(LOAD_ERROR);
+    return true;
+#endif
     void* h = dlopen(fileName_.c_str(), RTLD_NOW | RTLD_GLOBAL);
     if (!h) {
         const char* why = dlerror();

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages the build, the tests and the game need; `deps.sh run`
 # only those that building and playing the game need; `deps.sh fuzz` those and clang with
-# its fuzzer runtime, for the fuzz target (make fuzz).
+# its fuzzer runtime, for the fuzz target (make fuzz); `deps.sh web` those and what the
+# browser build and its test need (Emscripten, Debian's source tools, Chromium).
 # As root it runs apt-get itself; otherwise it prints the exact command and stops.
 set -e
 RUN_PKGS="build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev librsvg2-dev
@@ -9,6 +10,8 @@ libfontconfig-dev nlohmann-json3-dev libvorbis-dev fonts-comic-neue fonts-dejavu
 PKGS="$RUN_PKGS libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool appstream desktop-file-utils"
 [ "$1" = run ] && PKGS="$RUN_PKGS"
 [ "$1" = fuzz ] && PKGS="$RUN_PKGS clang libclang-rt-14-dev"
+WEB_PKGS="emscripten node-acorn dpkg-dev python3 chromium"
+[ "$1" = web ] && PKGS="$RUN_PKGS $WEB_PKGS"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

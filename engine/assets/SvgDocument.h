@@ -6,7 +6,20 @@
 
 #include "engine/core/Geometry.h"
 
+#ifdef __EMSCRIPTEN__
+namespace engine {
+// In the browser a document is the page's parsed copy of the file, known by its number.
+struct BrowserSvg {
+    int document = 0;
+};
+using SvgHandle = BrowserSvg;
+}  // namespace engine
+#else
 typedef struct _RsvgHandle RsvgHandle;
+namespace engine {
+using SvgHandle = RsvgHandle;
+}  // namespace engine
+#endif
 
 namespace engine {
 
@@ -22,7 +35,7 @@ public:
     static std::shared_ptr<SvgDocument> shared(const std::filesystem::path& path, std::string& error);
     static std::shared_ptr<SvgDocument> fromData(const std::string& data, std::string& error);
     // Takes ownership of the handle.
-    explicit SvgDocument(RsvgHandle* h);
+    explicit SvgDocument(SvgHandle* h);
     ~SvgDocument();
     SvgDocument(const SvgDocument&) = delete;
     SvgDocument& operator=(const SvgDocument&) = delete;
@@ -33,10 +46,10 @@ public:
     // Size of the whole document in its own units.
     double width() const { return width_; }
     double height() const { return height_; }
-    RsvgHandle* handle() const { return handle_; }
+    SvgHandle* handle() const { return handle_; }
 
 private:
-    RsvgHandle* handle_;
+    SvgHandle* handle_;
     double width_ = 0, height_ = 0;
     Rect measureInk(const std::string& id) const;
     mutable std::unordered_map<std::string, Rect> inkBounds_;  // measured once per element

@@ -28,6 +28,9 @@ void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
 void silenceAlsa() {
     static const bool done = [] {
+#ifdef __EMSCRIPTEN__
+        return false;  // no ALSA in a browser
+#endif
         void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
         if (!alsa) return false;
         using Handler = void (*)(const char*, int, const char*, int, const char*, ...);

@@ -1,7 +1,8 @@
 #include "engine/core/Inspector.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "engine/core/Numbers.h"
 
 namespace engine {
 
@@ -76,9 +77,7 @@ void Inspector::reset() { state() = State{}; }
 std::string Inspector::format(double v) {
     if (std::isnan(v)) return "nan";
     if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
+    return shortestText(v);
 }
 
 }  // namespace engine

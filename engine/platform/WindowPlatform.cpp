@@ -171,6 +171,10 @@ DeviceInfo WindowPlatform::deviceInfo() const {
 
 void WindowPlatform::setVisibleArea(int width, int height) {
     BasicPlatform::setVisibleArea(width, height);
+#ifdef __EMSCRIPTEN__
+    // A page's canvas fills the browser's window, whatever the shape of the picture.
+    return;
+#endif
     if (!window_ || fullScreen()) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
@@ -247,7 +251,10 @@ bool WindowPlatform::step() {
         started_ = true;
         next_ = steady_clock::now();
     } else {
+#ifndef __EMSCRIPTEN__
+        // In a browser the page's animation frames keep the time; nothing may wait there.
         std::this_thread::sleep_until(next_);
+#endif
     }
     // After a stall (a slow machine, a debugger) the schedule restarts instead of racing
     // to catch up: every tick is drawn, so the game slows down rather than skips.
@@ -338,6 +345,10 @@ void WindowPlatform::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN: lifecycle(false); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
+#ifdef __EMSCRIPTEN__
+                // A page that is seen again (its tab or the browser brought back).
+                case SDL_WINDOWEVENT_SHOWN:
+#endif
                 case SDL_WINDOWEVENT_RESTORED: lifecycle(true); break;
                 default: break;
             }

@@ -96,6 +96,10 @@ public:
     // comparing the window's look with off-screen drawings. False if it cannot be read.
     bool capture(std::vector<std::uint32_t>& pixels, int& width, int& height);
 
+    // Takes in the system's events now (input, lifecycle) without a tick, as scripted
+    // input is taken in between ticks.
+    void takeInput() { pollEvents(); }
+
     void toggleFullScreen();
     bool fullScreen() const;
     // Ticks whose picture was drawn, and ticks that changed nothing on the screen and so

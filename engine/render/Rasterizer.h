@@ -29,11 +29,30 @@ struct Raster {
     }
 };
 
+// How a rasteriser measures text in the face and size it lays out with (unhinted).
+struct FontExtents {
+    double ascent = 0, descent = 0, height = 0;  // height: from one baseline to the next
+};
+class TextMeasure {
+public:
+    virtual ~TextMeasure() = default;
+    virtual double advance(const std::string& s) = 0;
+    // The ink of the string drawn from the origin on its baseline (y grows downwards).
+    virtual Rect ink(const std::string& s) = 0;
+    virtual FontExtents font() = 0;
+};
+// One laid-out line: its text and where its baseline starts.
+struct TextLine {
+    std::string text;
+    double x = 0, baseline = 0;
+};
 // Turns art and text into pixels. Kept behind this interface so that another platform can
 // rasterise with its own SVG and text renderer.
 class Rasterizer {
 public:
     virtual ~Rasterizer() = default;
+    // Largest raster side in pixels; larger requests are refused (empty raster).
+    static constexpr int maxSide = 8192;
     // The art's element drawn with its document scaled by (sx, sy); negative factors
     // mirror it. The raster's space is the document's (the origin is not applied).
     virtual Raster art(const ArtRef& art, double sx, double sy) = 0;
@@ -63,9 +82,8 @@ public:
 
     // The file of the face a style resolves to (for tests and the preview tool).
     std::string fontFile(const TextStyle& style);
-
-    // Largest raster side in pixels; larger requests are refused (empty raster).
-    static constexpr int maxSide = 8192;
+    // The face's extents at the style's size.
+    FontExtents fontExtents(const TextStyle& style);
 
 private:
     struct Face {
@@ -76,6 +94,21 @@ private:
     Raster drawArt(const ArtRef& art, double sx, double sy);  // positive scales only
     std::map<std::pair<std::string, bool>, Face> faces_;
 };
+
+// The pixel rectangle that covers `r` (in unscaled units) once scaled by (sx, sy), with
+// `margin` pixels more on every side for antialiasing. Every rasteriser sizes its rasters
+// so, so that they line up the same whichever one drew them.
+struct PixelBox {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+bool pixelBox(const Rect& r, double sx, double sy, int margin, PixelBox& out);
+// The text layout every rasteriser shares (see CairoRasterizer): the lines placed in the
+// box, and the ink extent of them all.
+Rect layoutText(TextMeasure& measure, const std::string& text, const TextStyle& style, const Rect& box,
+                std::vector<TextLine>& lines);
+
+// Scales a raster can be drawn at: finite and not vanishingly small.
+bool usableScale(double sx, double sy);
 
 // The process-wide rasteriser the renderers and the shape test use by default.
 Rasterizer& defaultRasterizer();

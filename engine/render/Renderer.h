@@ -169,7 +169,7 @@ private:
     SDL_Renderer* sdl_;
     Rasterizer& rasterizer_;
     bool software_ = false, caching_ = true;
-    int maxSide_ = CairoRasterizer::maxSide;
+    int maxSide_ = Rasterizer::maxSide;
     Rect clip_;
     std::uint64_t frame_ = 0;
     std::size_t budget_ = std::size_t(64) << 20;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/Inspector.h"
+#include "engine/core/Numbers.h"
 #include "engine/display/Clip.h"
 #include "engine/display/Leaves.h"
 #include "engine/display/Stage.h"
@@ -25,12 +26,7 @@ std::vector<std::string> splitWords(const std::string& line) {
     return w;
 }
 
-std::optional<double> number(const std::string& s) {
-    double v = 0;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc{} || r.ptr != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+std::optional<double> number(const std::string& s) { return engine::parseFinite(s); }
 
 std::optional<long long> whole(const std::string& s) {
     long long v = 0;

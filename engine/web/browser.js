@@ -1,0 +1,283 @@
+// The browser's side of the art and text seams (declared in Browser.h): SVG documents
+// parsed and their elements drawn by the browser's own SVG renderer, text measured and
+// drawn by its canvas, and both read back as premultiplied ARGB32 pixels.
+//
+// An element is drawn from a picture of its own (LimelightArt.isolated).
+// Pictures load asynchronously, so the page prepares every element the symbols draw
+// (LimelightArt.prepare) before the game starts; drawing one is then immediate.
+
+mergeInto(LibraryManager.library, {
+  // The page prepares the art through it (shell.html).
+  $LimelightArt__postset: 'Module["LimelightArt"] = LimelightArt;',
+  // SDL's sound code calls these runtime helpers, which the runtime leaves out unless asked.
+  $LimelightArt__deps: ['$autoResumeAudioContext', '$dynCall'],
+  $LimelightArt: {
+    documents: [null],  // by number; 0 is none
+    byKey: {},
+    manifest: null,
+    canvas: null,
+
+    // The art manifest made with the native build: the size of every file, the ink of
+    // every element, the elements the symbols draw, the extents of the faces.
+    readManifest: function() {
+      if (LimelightArt.manifest) return LimelightArt.manifest;
+      try {
+        LimelightArt.manifest = JSON.parse(FS.readFile('/assets/art-manifest.json', {encoding: 'utf8'}));
+      } catch (e) {
+        LimelightArt.manifest = {art: {}, fonts: {}};
+      }
+      return LimelightArt.manifest;
+    },
+
+    parse: function(key, text) {
+      if (LimelightArt.byKey[key]) return LimelightArt.byKey[key];
+      var doc = new DOMParser().parseFromString(text, 'image/svg+xml');
+      var root = doc.documentElement;
+      if (!root || root.localName !== 'svg' || doc.getElementsByTagName('parsererror').length) return 0;
+      var entry = {key: key, doc: doc, pictures: {}, width: 0, height: 0};
+      var known = LimelightArt.readManifest().art[key];
+      if (known) {
+        entry.width = known.width;
+        entry.height = known.height;
+      } else {
+        var vb = (root.getAttribute('viewBox') || '').trim().split(/[\s,]+/).map(Number);
+        if (vb.length === 4 && vb.every(isFinite)) {
+          entry.width = vb[2];
+          entry.height = vb[3];
+        } else {
+          entry.width = parseFloat(root.getAttribute('width')) || 0;
+          entry.height = parseFloat(root.getAttribute('height')) || 0;
+        }
+      }
+      LimelightArt.documents.push(entry);
+      return LimelightArt.byKey[key] = LimelightArt.documents.length - 1;
+    },
+
+    // A document of its own for the element `id`: the root and the groups around the
+    // element (without their other children), the element itself, and in a <defs> what
+    // they refer to (a shape it repeats, a gradient, a clip), so that it is drawn in place
+    // with the transforms and styles of its groups, as the native renderer draws it.
+    isolated: function(entry, id) {
+      var index = LimelightArt.index(entry), target = index[id];
+      if (!target) return null;
+      var NS = 'http://www.w3.org/2000/svg', root = entry.doc.documentElement;
+      var out = root.cloneNode(false), defs = entry.doc.createElementNS(NS, 'defs');
+      out.appendChild(defs);
+      var chain = [];
+      for (var n = target.parentNode; n && n !== root; n = n.parentNode) chain.unshift(n);
+      var parent = out;
+      chain.forEach(function(g) { var c = g.cloneNode(false); parent.appendChild(c); parent = c; });
+      parent.appendChild(target.cloneNode(true));
+      var present = {}, queue = [];
+      var note = function(ref) { if (!present[ref]) { present[ref] = true; queue.push(ref); } };
+      var scan = function(el, deep) {
+        for (var i = 0; i < el.attributes.length; ++i) {
+          var v = el.attributes[i].value, m, re = /url\(\s*['"]?#([^)'"\s]+)/g;
+          while ((m = re.exec(v))) note(m[1]);
+          var name = el.attributes[i].localName;
+          if ((name === 'href') && v.charAt(0) === '#') note(v.slice(1));
+        }
+        if (deep) for (var c = el.firstElementChild; c; c = c.nextElementSibling) scan(c, true);
+      };
+      chain.forEach(function(g) { scan(g, false); });
+      scan(target, true);
+      var inside = function(el) {
+        for (var p = el; p; p = p.parentNode) if (p === target) return true;
+        return chain.indexOf(el) >= 0;
+      };
+      while (queue.length) {
+        var ref = index[queue.shift()];
+        if (!ref || inside(ref)) continue;
+        defs.appendChild(ref.cloneNode(true));
+        scan(ref, true);
+      }
+      // The picture spans the document's own units one to one.
+      out.setAttribute('width', entry.width);
+      out.setAttribute('height', entry.height);
+      return new XMLSerializer().serializeToString(out);
+    },
+
+    // Every element with an id, by id (the first of a repeated one).
+    index: function(entry) {
+      if (entry.ids) return entry.ids;
+      var ids = {}, all = entry.doc.getElementsByTagName('*');
+      for (var i = 0; i < all.length; ++i) {
+        var v = all[i].getAttribute('id');
+        if (v && !(v in ids)) ids[v] = all[i];
+      }
+      return entry.ids = ids;
+    },
+
+    picture: function(entry, id) {
+      if (entry.pictures[id]) return entry.pictures[id];
+      var text = LimelightArt.isolated(entry, id);
+      if (text === null) return null;
+      var img = new Image();
+      img.src = URL.createObjectURL(new Blob([text], {type: 'image/svg+xml'}));
+      var ready = img.decode().then(function() { img.prepared = true; }, function() { img.prepared = false; });
+      entry.pictures[id] = img;
+      img.pending = ready;
+      return img;
+    },
+
+    // Parses every file the manifest names and prepares each element the symbols draw;
+    // `progress(done, total)` follows it. Resolves when all can be drawn at once.
+    prepare: function(progress) {
+      var art = LimelightArt.readManifest().art, waits = [];
+      Object.keys(art).forEach(function(key) {
+        var n = LimelightArt.parse(key, FS.readFile('/assets/' + key, {encoding: 'utf8'}));
+        if (!n) return;
+        art[key].drawn.forEach(function(id) {
+          var img = LimelightArt.picture(LimelightArt.documents[n], id);
+          if (img) waits.push(img.pending);
+        });
+      });
+      var done = 0;
+      waits.forEach(function(w) { w.then(function() { if (progress) progress(++done, waits.length); }); });
+      return Promise.all(waits);
+    },
+
+    context: function(width, height) {
+      if (!LimelightArt.canvas) LimelightArt.canvas = document.createElement('canvas');
+      var c = LimelightArt.canvas;
+      if (c.width < width || c.height < height) {
+        c.width = Math.max(c.width, width);
+        c.height = Math.max(c.height, height);
+        LimelightArt.ctx = null;
+      }
+      if (!LimelightArt.ctx) LimelightArt.ctx = c.getContext('2d', {willReadFrequently: true});
+      var ctx = LimelightArt.ctx;
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.clearRect(0, 0, width, height);
+      return ctx;
+    },
+
+    // The canvas's straight RGBA into premultiplied ARGB32 (B, G, R, A bytes in memory).
+    readBack: function(ctx, width, height, out) {
+      var src = ctx.getImageData(0, 0, width, height).data;
+      var dst = HEAPU8, o = out;
+      for (var i = 0; i < src.length; i += 4, o += 4) {
+        var a = src[i + 3];
+        if (a === 0) {
+          dst[o] = dst[o + 1] = dst[o + 2] = dst[o + 3] = 0;
+        } else if (a === 255) {
+          dst[o] = src[i + 2]; dst[o + 1] = src[i + 1]; dst[o + 2] = src[i]; dst[o + 3] = 255;
+        } else {
+          dst[o] = (src[i + 2] * a + 127) / 255 | 0;
+          dst[o + 1] = (src[i + 1] * a + 127) / 255 | 0;
+          dst[o + 2] = (src[i] * a + 127) / 255 | 0;
+          dst[o + 3] = a;
+        }
+      }
+    },
+
+    font: function(family, bold, size) {
+      return (bold ? 'bold ' : '') + size + 'px "' + family.replace(/"/g, '') + '", "Comic Neue", sans-serif';
+    },
+
+    measure: function(family, bold, size, text) {
+      var ctx = LimelightArt.context(1, 1);
+      ctx.font = LimelightArt.font(family, bold, size);
+      return ctx.measureText(text);
+    }
+  },
+
+  limelight_svg_parse__deps: ['$LimelightArt'],
+  limelight_svg_parse: function(key, text, length) {
+    return LimelightArt.parse(UTF8ToString(key), UTF8ToString(text, length));
+  },
+
+  limelight_svg_has__deps: ['$LimelightArt'],
+  limelight_svg_has: function(n, id) {
+    var entry = LimelightArt.documents[n];
+    return entry && entry.doc.getElementById(UTF8ToString(id)) ? 1 : 0;
+  },
+
+  limelight_svg_size__deps: ['$LimelightArt'],
+  limelight_svg_size: function(n, out) {
+    var entry = LimelightArt.documents[n];
+    HEAPF64[out >> 3] = entry ? entry.width : 0;
+    HEAPF64[(out >> 3) + 1] = entry ? entry.height : 0;
+  },
+
+  limelight_svg_ink__deps: ['$LimelightArt'],
+  limelight_svg_ink: function(n, idPtr, out) {
+    var entry = LimelightArt.documents[n], id = UTF8ToString(idPtr);
+    if (!entry) return 0;
+    var known = LimelightArt.readManifest().art[entry.key], r = null;
+    if (known && known.ink[id]) {
+      r = known.ink[id];
+    } else {
+      // Not measured natively (a document made at run time): the browser's own measure.
+      var el = entry.doc.getElementById(id);
+      if (!el) return 0;
+      var host = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
+      host.style.position = 'absolute';
+      host.style.visibility = 'hidden';
+      host.appendChild(document.importNode(entry.doc.documentElement, true));
+      document.body.appendChild(host);
+      var inner = host.querySelector('[id="' + id.replace(/"/g, '') + '"]');
+      var b = inner && inner.getBBox ? inner.getBBox() : null;
+      document.body.removeChild(host);
+      if (!b) return 0;
+      r = [b.x, b.y, b.width, b.height];
+    }
+    for (var i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = r[i];
+    return 1;
+  },
+
+  limelight_svg_draw__deps: ['$LimelightArt'],
+  limelight_svg_draw: function(n, idPtr, sx, sy, left, top, width, height, out) {
+    var entry = LimelightArt.documents[n];
+    if (!entry) return 0;
+    var img = LimelightArt.picture(entry, UTF8ToString(idPtr));
+    if (!img || !img.prepared) return 0;
+    var ctx = LimelightArt.context(width, height);
+    ctx.setTransform(sx, 0, 0, sy, -left, -top);
+    ctx.drawImage(img, 0, 0, entry.width, entry.height);
+    LimelightArt.readBack(ctx, width, height, out);
+    return 1;
+  },
+
+  limelight_text_advance__deps: ['$LimelightArt'],
+  limelight_text_advance: function(family, bold, size, text) {
+    return LimelightArt.measure(UTF8ToString(family), bold, size, UTF8ToString(text)).width;
+  },
+
+  limelight_text_ink__deps: ['$LimelightArt'],
+  limelight_text_ink: function(family, bold, size, text, out) {
+    var m = LimelightArt.measure(UTF8ToString(family), bold, size, UTF8ToString(text));
+    var l = m.actualBoundingBoxLeft, r = m.actualBoundingBoxRight;
+    var a = m.actualBoundingBoxAscent, d = m.actualBoundingBoxDescent;
+    var p = out >> 3;
+    HEAPF64[p] = -l;
+    HEAPF64[p + 1] = -a;
+    HEAPF64[p + 2] = Math.max(0, l + r);
+    HEAPF64[p + 3] = Math.max(0, a + d);
+  },
+
+  limelight_font_extents__deps: ['$LimelightArt'],
+  limelight_font_extents: function(family, bold, out) {
+    var fonts = LimelightArt.readManifest().fonts || {};
+    var f = fonts[UTF8ToString(family) + (bold ? ' bold' : '')];
+    if (!f) return 0;
+    var p = out >> 3;
+    HEAPF64[p] = f.ascent;
+    HEAPF64[p + 1] = f.descent;
+    HEAPF64[p + 2] = f.height;
+    return 1;
+  },
+
+  limelight_text_draw__deps: ['$LimelightArt'],
+  limelight_text_draw: function(family, bold, size, color, sx, sy, left, top, width, height, count, lines, origins, out) {
+    var ctx = LimelightArt.context(width, height);
+    ctx.setTransform(sx, 0, 0, sy, -left, -top);
+    ctx.font = LimelightArt.font(UTF8ToString(family), bold, size);
+    ctx.fillStyle = 'rgb(' + ((color >> 16) & 255) + ',' + ((color >> 8) & 255) + ',' + (color & 255) + ')';
+    ctx.textBaseline = 'alphabetic';
+    ctx.textAlign = 'left';
+    var texts = UTF8ToString(lines).split('\n'), p = origins >> 3;
+    for (var i = 0; i < count; ++i) ctx.fillText(texts[i] || '', HEAPF64[p + 2 * i], HEAPF64[p + 2 * i + 1]);
+    LimelightArt.readBack(ctx, width, height, out);
+  }
+});
