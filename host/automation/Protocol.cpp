@@ -275,8 +275,23 @@ std::optional<std::string> Runner::answer(const std::string& q, std::string& err
         auto p = stage->pointer();
         return std::string(stage->pointerVisible() ? "visible " : "hidden ") + fmt(p.x) + " " + fmt(p.y);
     }
+    if (q == "area") {
+        if (!stage) return std::string("800 480");
+        return fmt(stage->stageWidth()) + " " + fmt(stage->stageHeight());
+    }
     auto sp = q.find(' ');
     std::string head = q.substr(0, sp), arg = sp == std::string::npos ? "" : q.substr(sp + 1);
+    if (head == "target") {
+        // Where a pointer command aimed at the element would press.
+        std::vector<std::string> words{arg};
+        size_t at = 0;
+        engine::Point p;
+        if (arg.empty() || !parseTarget(words, at, p, error)) {
+            if (arg.empty()) error = "missing path";
+            return std::nullopt;
+        }
+        return fmt(p.x) + " " + fmt(p.y);
+    }
     if (head == "clip" || head == "bounds" || head == "text" || head == "exists") {
         if (arg.empty()) {
             error = "missing path";

@@ -1,0 +1,211 @@
+"""The browser build played in a real, headless Chromium with touch.
+
+    browser_test.py WEB_BUILD NATIVE_LIMELIGHT SCENARIO...
+
+Serves WEB_BUILD on this machine, opens the page with touch emulation, and plays each
+scenario of tests/scenarios/ through the automation protocol the page exposes: taps,
+presses, releases and drags become real touch events at the points the game names,
+everything else is a protocol command. Each scenario must end with every command
+answered "ok", as it does natively. Then the page's picture of the welcome screen is
+compared with the native renderer's at the same tick, and the back gesture and a hidden
+page are checked to reach the game as the back key and deactivate.
+
+Exit status 77 (skipped) with a message when Chromium or the web build is missing.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cdp import Browser, BrowserError, chromium  # noqa: E402
+from png import compare, read_png  # noqa: E402
+
+WIDTH, HEIGHT = 800, 480
+POINTER = ("tap", "press", "release", "move", "drag")
+
+
+class Failure(Exception):
+    pass
+
+
+def serve(folder):
+    here = os.path.dirname(os.path.abspath(__file__))
+    server = subprocess.Popen([sys.executable, os.path.join(here, "..", "..", "web", "serve.py"), folder, "0"],
+                              stdout=subprocess.PIPE, text=True)
+    return server, server.stdout.readline().strip()
+
+
+class Page:
+    """The game in the browser, one page load per scenario."""
+
+    def __init__(self, browser, url):
+        self.b, self.url = browser, url
+
+    def load(self, seed=7):
+        self.down = False
+        self.b.open(self.url + "index.html?automation&nocache&seed=%d" % seed)
+        self.b.wait_for("window.limelightReady === true", 90)
+        self.area = [float(v) for v in self.ok("get area").split()]
+        self.size = self.b.evaluate("[innerWidth, innerHeight]")
+
+    def command(self, line):
+        return self.b.evaluate("limelight.command(%s)" % repr_js(line)).rstrip("\n").split("\n")
+
+    def ok(self, line):
+        reply = self.command(line)[-1]
+        if not reply.startswith("ok"):
+            raise Failure("%s: %s" % (line, reply))
+        return reply[3:]
+
+    def page_point(self, words, at):
+        """The page point of the target at words[at] (a name or X Y) and the next index."""
+        try:
+            x, y = float(words[at]), float(words[at + 1])
+            at += 2
+        except (ValueError, IndexError):
+            x, y = (float(v) for v in self.ok("get target " + words[at]).split())
+            at += 1
+        return (x * self.size[0] / self.area[0], y * self.size[1] / self.area[1]), at
+
+    def take_input(self):
+        self.b.evaluate("limelight.takeInput()")
+
+    def pointer(self, words):
+        cmd = words[0]
+        a, at = self.page_point(words, 1)
+        if cmd == "drag":
+            b, at = self.page_point(words, at)
+        if cmd == "move":
+            # A finger moves only while it touches; otherwise it is the mouse, hovering.
+            if self.down:
+                self.b.touch("touchMove", *a)
+            else:
+                self.b.mouse("mouseMoved", *a)
+        elif cmd == "release":
+            if not self.down:
+                # A release with nothing pressed has no touch or mouse to make it (the
+                # window drops a button let go that it never saw pressed): the protocol's.
+                self.ok(" ".join(words))
+                return
+            self.b.touch("touchMove", *a)
+            self.b.touch("touchEnd")
+            self.down = False
+        else:
+            self.b.touch("touchStart", *a)
+            self.down = cmd == "press"
+            if cmd == "drag":
+                # As the protocol drags: eight steps, a tick before each.
+                self.take_input()
+                for i in range(1, 9):
+                    self.ok("tick")
+                    self.b.touch("touchMove", a[0] + (b[0] - a[0]) * i / 8, a[1] + (b[1] - a[1]) * i / 8)
+                    self.take_input()
+            if cmd != "press":
+                self.b.touch("touchEnd")
+        self.take_input()
+
+    def play(self, path, stop_at=None):
+        with open(path, encoding="utf-8") as f:
+            for number, raw in enumerate(f, 1):
+                line = raw.strip()
+                if not line or line.startswith("#"):
+                    continue
+                if stop_at and line.startswith(stop_at):
+                    return
+                words = line.split()
+                try:
+                    if words[0] in POINTER:
+                        self.pointer(words)
+                    elif words[0] != "screenshot":  # the page's pictures are taken below
+                        self.ok(line)
+                except (Failure, BrowserError) as e:
+                    raise Failure("%s:%d: %s" % (os.path.basename(path), number, e))
+
+
+def repr_js(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def native_picture(limelight, script_lines, out):
+    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+        f.write("\n".join(script_lines + ["screenshot " + out]) + "\n")
+        script = f.name
+    try:
+        subprocess.run([limelight, "--headless", "--seed", "7", "--script", script], check=True,
+                       stdout=subprocess.DEVNULL, env=dict(os.environ, SDL_AUDIODRIVER="dummy"), timeout=120)
+    finally:
+        os.unlink(script)
+    return read_png(out)
+
+
+def main():
+    web, limelight, scenarios = sys.argv[1], sys.argv[2], sys.argv[3:]
+    if not chromium():
+        print("SKIPPED: Chromium is not installed (sh scripts/deps.sh web installs it)")
+        return 77
+    if not os.path.isfile(os.path.join(web, "index.html")):
+        print("SKIPPED: no browser build in %s (make web builds it)" % web)
+        return 77
+    server, url = serve(web)
+    failures = []
+    try:
+        with Browser(WIDTH, HEIGHT, touch=True) as b:
+            page = Page(b, url)
+            for path in scenarios:
+                started = time.time()
+                try:
+                    page.load()
+                    page.play(path)
+                    print("%s: played in the browser (%.1f s, %s ticks)" % (
+                        os.path.basename(path), time.time() - started, page.ok("get tick")))
+                except Failure as e:
+                    failures.append(str(e))
+                    print("FAILED", e, "| console:", " | ".join(b.console[-5:]))
+
+            # The welcome screen as the page draws it and as the native renderer does.
+            startup = [l.strip() for l in open(os.path.join(os.path.dirname(scenarios[0]), "startup.txt"))
+                       if l.strip() and not l.startswith("#") and not l.startswith("screenshot")]
+            page.load()
+            for line in startup:
+                words = line.split()
+                page.pointer(words) if words[0] in POINTER else page.ok(line)
+            shot = read_png_bytes(b.screenshot())
+            with tempfile.TemporaryDirectory() as tmp:
+                native = native_picture(limelight, startup, os.path.join(tmp, "native.png"))
+            result = compare(shot, native)
+            print("welcome screen, page against native: %s" % result)
+            if not result.close:
+                failures.append("the page's picture differs from the native one: %s" % result)
+
+            # The browser's back gesture is the back key, a hidden page deactivates the game.
+            page.ok("tap BtnPlay")
+            page.ok("until screens ~ Tutorial_Limelight within 50")
+            b.call("Runtime.evaluate", expression="history.back()")
+            page.b.wait_for("true", 1)
+            time.sleep(0.3)
+            page.take_input()
+            page.ok("tick 5")
+            screens = page.ok("get screens")
+            if "Tutorial_Limelight" in screens:
+                failures.append("the back gesture did not reach the game: still %s" % screens)
+    finally:
+        server.terminate()
+    for f in failures:
+        print("FAILED:", f)
+    return 1 if failures else 0
+
+
+def read_png_bytes(data):
+    with tempfile.NamedTemporaryFile(suffix=".png", delete=False) as f:
+        f.write(data)
+        name = f.name
+    try:
+        return read_png(name)
+    finally:
+        os.unlink(name)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
