@@ -2,6 +2,10 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
+# Debian's Emscripten finds its JavaScript parts (acorn) there, whichever node runs it.
+export NODE_PATH ?= /usr/share/nodejs
 
 .PHONY: deps build test test-normal test-asan run bench soak fuzz web serve-web bench-web clean
 
@@ -9,10 +13,11 @@ deps:
 	@sh scripts/deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLIMELIGHT_BUILD_TESTS=ON
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLIMELIGHT_BUILD_TESTS=ON \
+	  -DLIMELIGHT_WEB_BUILD=$(CURDIR)/$(WEB_BUILD)
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build test-normal test-asan
+test: build web test-normal test-asan
 
 test-normal:
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -59,9 +64,6 @@ fuzz:
 # The game for the browser (web/): Emscripten and the libraries it lacks built from
 # Debian's source packages (scripts/web-deps.sh, once), the art measured by the native
 # build, all in $(WEB_BUILD). `make serve-web` serves it on localhost.
-WEB_BUILD ?= build-web
-WEB_PORT ?= 8080
-export NODE_PATH ?= /usr/share/nodejs
 web:
 	@sh scripts/deps.sh web
 	@if [ -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD); \

@@ -129,3 +129,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE double limelight_draw_frames(int frames) {
 extern "C" EMSCRIPTEN_KEEPALIVE void limelight_back_key() {
     if (page && page->platform) page->platform->backKey();
 }
+
+// The renderer SDL chose for the page ("opengles2" is WebGL, "software" the canvas).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* limelight_renderer() {
+    static std::string name;
+    name = page && page->window ? page->window->rendererName() : "";
+    return name.c_str();
+}
