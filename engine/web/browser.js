@@ -53,45 +53,93 @@ mergeInto(LibraryManager.library, {
       return LimelightArt.byKey[key] = LimelightArt.documents.length - 1;
     },
 
-    // A document of its own for the element `id`: the root and the groups around the
-    // element (without their other children), the element itself, and in a <defs> what
-    // they refer to (a shape it repeats, a gradient, a clip), so that it is drawn in place
-    // with the transforms and styles of its groups, as the native renderer draws it.
-    isolated: function(entry, id) {
+    // The element `id` with the groups around it (clones without their other children),
+    // so that it is drawn in place with their transforms and styles, as the native
+    // renderer draws it; what they refer to (a shape it repeats, a gradient, a clip) is
+    // copied into `defs` unless `present` says it is there already.
+    isolate: function(entry, id, defs, present) {
       var index = LimelightArt.index(entry), target = index[id];
       if (!target) return null;
-      var NS = 'http://www.w3.org/2000/svg', root = entry.doc.documentElement;
-      var out = root.cloneNode(false), defs = entry.doc.createElementNS(NS, 'defs');
-      out.appendChild(defs);
-      var chain = [];
+      var root = entry.doc.documentElement, chain = [];
       for (var n = target.parentNode; n && n !== root; n = n.parentNode) chain.unshift(n);
-      var parent = out;
-      chain.forEach(function(g) { var c = g.cloneNode(false); parent.appendChild(c); parent = c; });
-      parent.appendChild(target.cloneNode(true));
-      var present = {}, queue = [];
+      var top = null, parent = null;
+      chain.forEach(function(g) {
+        var c = g.cloneNode(false);
+        if (parent) parent.appendChild(c); else top = c;
+        parent = c;
+      });
+      var element = target.cloneNode(true);
+      if (parent) parent.appendChild(element); else top = element;
+      var queue = [];
       var note = function(ref) { if (!present[ref]) { present[ref] = true; queue.push(ref); } };
       var scan = function(el, deep) {
         for (var i = 0; i < el.attributes.length; ++i) {
           var v = el.attributes[i].value, m, re = /url\(\s*['"]?#([^)'"\s]+)/g;
           while ((m = re.exec(v))) note(m[1]);
-          var name = el.attributes[i].localName;
-          if ((name === 'href') && v.charAt(0) === '#') note(v.slice(1));
+          if (el.attributes[i].localName === 'href' && v.charAt(0) === '#') note(v.slice(1));
         }
         if (deep) for (var c = el.firstElementChild; c; c = c.nextElementSibling) scan(c, true);
       };
       chain.forEach(function(g) { scan(g, false); });
       scan(target, true);
-      var inside = function(el) {
-        for (var p = el; p; p = p.parentNode) if (p === target) return true;
-        return chain.indexOf(el) >= 0;
-      };
       while (queue.length) {
         var ref = index[queue.shift()];
-        if (!ref || inside(ref)) continue;
+        if (!ref) continue;
         defs.appendChild(ref.cloneNode(true));
         scan(ref, true);
       }
-      // The picture spans the document's own units one to one.
+      return top;
+    },
+
+    // One picture per document for every element the symbols draw, each in a cell of its
+    // own (its ink and a margin, in the document's units), so that the page decodes a
+    // picture per file rather than one per element.
+    sheet: function(entry, ids) {
+      var NS = 'http://www.w3.org/2000/svg', known = LimelightArt.readManifest().art[entry.key];
+      var out = entry.doc.documentElement.cloneNode(false);
+      out.removeAttribute('viewBox');
+      var defs = entry.doc.createElementNS(NS, 'defs');
+      out.appendChild(defs);
+      var present = {}, cells = {}, pad = 4, x = 0, y = 0, rowHeight = 0, width = 0;
+      ids.forEach(function(id) {
+        var ink = known && known.ink[id];
+        if (!ink || !(ink[2] > 0 && ink[3] > 0)) return;
+        var node = LimelightArt.isolate(entry, id, defs, present);
+        if (!node) return;
+        var w = ink[2] + 2 * pad, h = ink[3] + 2 * pad;
+        if (x > 0 && x + w > 8192) { x = 0; y += rowHeight + pad; rowHeight = 0; }
+        var cell = entry.doc.createElementNS(NS, 'svg');
+        cell.setAttribute('x', x);
+        cell.setAttribute('y', y);
+        cell.setAttribute('width', w);
+        cell.setAttribute('height', h);
+        cell.setAttribute('viewBox', (ink[0] - pad) + ' ' + (ink[1] - pad) + ' ' + w + ' ' + h);
+        cell.setAttribute('overflow', 'hidden');
+        cell.appendChild(node);
+        out.appendChild(cell);
+        cells[id] = {x: x, y: y, w: w, h: h, left: ink[0] - pad, top: ink[1] - pad};
+        x += w + pad;
+        rowHeight = Math.max(rowHeight, h);
+        width = Math.max(width, x);
+      });
+      out.setAttribute('width', Math.max(1, width));
+      out.setAttribute('height', Math.max(1, y + rowHeight));
+      var img = new Image();
+      img.src = URL.createObjectURL(new Blob([new XMLSerializer().serializeToString(out)], {type: 'image/svg+xml'}));
+      img.pending = img.decode().then(function() { img.prepared = true; }, function() { img.prepared = false; });
+      entry.sheet = {image: img, cells: cells};
+      return img.pending;
+    },
+
+    // A document of its own for one element not on a sheet: its picture is ready some
+    // time after the first request.
+    isolated: function(entry, id) {
+      var NS = 'http://www.w3.org/2000/svg';
+      var out = entry.doc.documentElement.cloneNode(false), defs = entry.doc.createElementNS(NS, 'defs');
+      out.appendChild(defs);
+      var node = LimelightArt.isolate(entry, id, defs, {});
+      if (!node) return null;
+      out.appendChild(node);
       out.setAttribute('width', entry.width);
       out.setAttribute('height', entry.height);
       return new XMLSerializer().serializeToString(out);
@@ -108,6 +156,7 @@ mergeInto(LibraryManager.library, {
       return entry.ids = ids;
     },
 
+    // The picture of an element not on its document's sheet, made on first request.
     picture: function(entry, id) {
       if (entry.pictures[id]) return entry.pictures[id];
       var text = LimelightArt.isolated(entry, id);
@@ -126,11 +175,7 @@ mergeInto(LibraryManager.library, {
       var art = LimelightArt.readManifest().art, waits = [];
       Object.keys(art).forEach(function(key) {
         var n = LimelightArt.parse(key, FS.readFile('/assets/' + key, {encoding: 'utf8'}));
-        if (!n) return;
-        art[key].drawn.forEach(function(id) {
-          var img = LimelightArt.picture(LimelightArt.documents[n], id);
-          if (img) waits.push(img.pending);
-        });
+        if (n) waits.push(LimelightArt.sheet(LimelightArt.documents[n], art[key].drawn));
       });
       var done = 0;
       waits.forEach(function(w) { w.then(function() { if (progress) progress(++done, waits.length); }); });
@@ -228,13 +273,15 @@ mergeInto(LibraryManager.library, {
 
   limelight_svg_draw__deps: ['$LimelightArt'],
   limelight_svg_draw: function(n, idPtr, sx, sy, left, top, width, height, out) {
-    var entry = LimelightArt.documents[n];
+    var entry = LimelightArt.documents[n], id = UTF8ToString(idPtr);
     if (!entry) return 0;
-    var img = LimelightArt.picture(entry, UTF8ToString(idPtr));
+    var cell = entry.sheet && entry.sheet.image.prepared ? entry.sheet.cells[id] : null;
+    var img = cell ? entry.sheet.image : LimelightArt.picture(entry, id);
     if (!img || !img.prepared) return 0;
     var ctx = LimelightArt.context(width, height);
     ctx.setTransform(sx, 0, 0, sy, -left, -top);
-    ctx.drawImage(img, 0, 0, entry.width, entry.height);
+    if (cell) ctx.drawImage(img, cell.x, cell.y, cell.w, cell.h, cell.left, cell.top, cell.w, cell.h);
+    else ctx.drawImage(img, 0, 0, entry.width, entry.height);
     LimelightArt.readBack(ctx, width, height, out);
     return 1;
   },
