@@ -7,6 +7,9 @@ extern "C" {
 // Parses an SVG file's text; `key` is its name below the assets ("art/pippa.svg"). The
 // same key again returns the same document. 0 when the text is not SVG.
 int limelight_svg_parse(const char* key, const char* text, int length);
+// The document of that key if the page has parsed it already (it prepares the game's art
+// before the game starts), else 0.
+int limelight_svg_known(const char* key);
 int limelight_svg_has(int document, const char* id);
 // The document's size in its own units: out[0] width, out[1] height.
 void limelight_svg_size(int document, double* out);

@@ -9,6 +9,9 @@
 namespace engine {
 
 std::shared_ptr<SvgDocument> SvgDocument::load(const std::filesystem::path& path, std::string& error) {
+    // Known to the manifest and the page by its name below the assets: "art/pippa.svg".
+    const std::string key = path.parent_path().filename().string() + "/" + path.filename().string();
+    if (const int known = limelight_svg_known(key.c_str())) return std::make_shared<SvgDocument>(new BrowserSvg{known});
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read " + path.string();
@@ -16,8 +19,6 @@ std::shared_ptr<SvgDocument> SvgDocument::load(const std::filesystem::path& path
     }
     std::ostringstream text;
     text << in.rdbuf();
-    // Known to the manifest and the page by its name below the assets: "art/pippa.svg".
-    const std::string key = path.parent_path().filename().string() + "/" + path.filename().string();
     const std::string data = text.str();
     const int document = limelight_svg_parse(key.c_str(), data.c_str(), int(data.size()));
     if (!document) {

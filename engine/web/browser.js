@@ -197,21 +197,21 @@ mergeInto(LibraryManager.library, {
       return ctx;
     },
 
-    // The canvas's straight RGBA into premultiplied ARGB32 (B, G, R, A bytes in memory).
+    // The canvas's straight RGBA into premultiplied ARGB32, a pixel at a time as one
+    // 32-bit word (memory is little-endian: RGBA bytes read as 0xAABBGGRR).
     readBack: function(ctx, width, height, out) {
-      var src = ctx.getImageData(0, 0, width, height).data;
-      var dst = HEAPU8, o = out;
-      for (var i = 0; i < src.length; i += 4, o += 4) {
-        var a = src[i + 3];
-        if (a === 0) {
-          dst[o] = dst[o + 1] = dst[o + 2] = dst[o + 3] = 0;
-        } else if (a === 255) {
-          dst[o] = src[i + 2]; dst[o + 1] = src[i + 1]; dst[o + 2] = src[i]; dst[o + 3] = 255;
+      var src = new Uint32Array(ctx.getImageData(0, 0, width, height).data.buffer);
+      var dst = HEAPU32, o = out >> 2, n = src.length;
+      for (var i = 0; i < n; ++i) {
+        var v = src[i], a = v >>> 24;
+        if (a === 255) {
+          dst[o + i] = (v & 0xFF00FF00) | ((v & 0xFF) << 16) | ((v >>> 16) & 0xFF);
+        } else if (a === 0) {
+          dst[o + i] = 0;
         } else {
-          dst[o] = (src[i + 2] * a + 127) / 255 | 0;
-          dst[o + 1] = (src[i + 1] * a + 127) / 255 | 0;
-          dst[o + 2] = (src[i] * a + 127) / 255 | 0;
-          dst[o + 3] = a;
+          var r = ((v & 0xFF) * a + 127) / 255 | 0, g = (((v >>> 8) & 0xFF) * a + 127) / 255 | 0;
+          var b = (((v >>> 16) & 0xFF) * a + 127) / 255 | 0;
+          dst[o + i] = ((a << 24) | (r << 16) | (g << 8) | b) >>> 0;
         }
       }
     },
@@ -230,6 +230,11 @@ mergeInto(LibraryManager.library, {
   limelight_svg_parse__deps: ['$LimelightArt'],
   limelight_svg_parse: function(key, text, length) {
     return LimelightArt.parse(UTF8ToString(key), UTF8ToString(text, length));
+  },
+
+  limelight_svg_known__deps: ['$LimelightArt'],
+  limelight_svg_known: function(key) {
+    return LimelightArt.byKey[UTF8ToString(key)] || 0;
   },
 
   limelight_svg_has__deps: ['$LimelightArt'],
