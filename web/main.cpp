@@ -136,3 +136,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* limelight_renderer() {
     name = page && page->window ? page->window->rendererName() : "";
     return name.c_str();
 }
+
+// The page held upright (the game is played sideways) pauses the game as leaving it does.
+extern "C" EMSCRIPTEN_KEEPALIVE void limelight_set_active(int active) {
+    if (!page || !page->platform) return;
+    if (active) page->platform->activate();
+    else page->platform->deactivate();
+}

@@ -179,22 +179,86 @@ def main():
             if not result.close:
                 failures.append("the page's picture differs from the native one: %s" % result)
 
-            # The browser's back gesture is the back key, a hidden page deactivates the game.
-            page.ok("tap BtnPlay")
-            page.ok("until screens ~ Tutorial_Limelight within 50")
-            b.call("Runtime.evaluate", expression="history.back()")
-            page.b.wait_for("true", 1)
-            time.sleep(0.3)
-            page.take_input()
-            page.ok("tick 5")
-            screens = page.ok("get screens")
-            if "Tutorial_Limelight" in screens:
-                failures.append("the back gesture did not reach the game: still %s" % screens)
+            failures += lifecycle_checks(page)
+        # Once loaded, the page starts again without a network.
+        with Browser(WIDTH, HEIGHT, touch=True) as b:
+            failures += offline_check(b, url)
     finally:
         server.terminate()
     for f in failures:
         print("FAILED:", f)
     return 1 if failures else 0
+
+
+def to_tutorial(page):
+    page.load()
+    for line in ("until exists start2 == true within 400", "tick 10", "tap start2",
+                 "until screens ~ Welcome_Limelight within 50", "tap BtnPlay",
+                 "until screens ~ Tutorial_Limelight within 50"):
+        page.pointer(line.split()) if line.split()[0] in POINTER else page.ok(line)
+
+
+def lifecycle_checks(page):
+    """The back gesture and Escape are the back key; a hidden page pauses a stage; the
+    picture follows a resize; held upright the page asks to be turned."""
+    failures, b = [], page.b
+    for name, act in (("the back gesture", lambda: b.evaluate("history.back(), 1")),
+                      ("Escape", lambda: b.key("Escape", "Escape", 27))):
+        to_tutorial(page)
+        act()
+        time.sleep(0.2)  # history.back() reports its popstate asynchronously
+        page.take_input()
+        page.ok("tick 5")
+        screens = page.ok("get screens")
+        if "Tutorial_Limelight" in screens:
+            failures.append("%s did not reach the game as the back key: still %s" % (name, screens))
+
+    to_tutorial(page)
+    page.pointer(["tap", "btnStart"])
+    page.ok("until stage == Step1_Limelight within 50")
+    page.ok("tick 5")
+    b.evaluate("""Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true}),
+                  Object.defineProperty(document, 'hidden', {value: true, configurable: true}),
+                  document.dispatchEvent(new Event('visibilitychange')), 1""")
+    page.take_input()
+    page.ok("tick")
+    state = page.ok("get state")
+    if state != "pause":
+        failures.append("a hidden page did not pause the stage: state %s" % state)
+
+    b.call("Emulation.setDeviceMetricsOverride", width=1024, height=768, deviceScaleFactor=1, mobile=False)
+    time.sleep(0.3)
+    page.take_input()
+    page.ok("tick 2")
+    size = b.evaluate("[Module.canvas.width, Module.canvas.height]")
+    if size != [1024, 768]:
+        failures.append("the picture did not follow the window to 1024 x 768: %s" % size)
+    # Held upright, the page asks to be turned.
+    b.call("Emulation.setDeviceMetricsOverride", width=480, height=800, deviceScaleFactor=1, mobile=False)
+    time.sleep(0.3)
+    if b.evaluate("getComputedStyle(document.getElementById('turn')).display") != "flex":
+        failures.append("held upright, the page did not ask to be turned sideways")
+    b.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=1, mobile=False)
+    return failures
+
+
+def offline_check(b, url):
+    b.open(url + "index.html?automation")
+    b.wait_for("window.limelightReady === true", 90)
+    b.wait_for("navigator.serviceWorker.ready.then(r => caches.keys()).then(k => k.length > 0)", 60)
+    b.wait_for("caches.keys().then(k => caches.open(k[0])).then(c => c.keys()).then(r => r.length >= 5)", 60)
+    b.call("Network.enable")
+    b.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1, uploadThroughput=-1)
+    try:
+        b.evaluate("window.beforeReload = true")
+        b.call("Page.reload", ignoreCache=False)
+        b.wait_for("!window.beforeReload && window.limelightReady === true", 90)
+        b.evaluate("limelight.command('until exists start2 == true within 400')")
+    except BrowserError as e:
+        return ["offline, the page did not start again: %s" % e]
+    finally:
+        b.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1, uploadThroughput=-1)
+    return []
 
 
 def read_png_bytes(data):
