@@ -52,7 +52,9 @@ def busy_frame(url, width, height):
                      "until screens ~ Welcome_Limelight within 200", "tick 25"):
             page.ok(line)
         frames = 50
-        return b.evaluate("limelight.drawFrames(%d)" % frames) / frames, b.evaluate("limelight.renderer()")
+        ms = b.evaluate("limelight.drawFrames(%d)" % frames) / frames
+        canvas = b.evaluate("Module.canvas.width + ' x ' + Module.canvas.height")
+        return ms, "%s, canvas %s" % (b.evaluate("limelight.renderer()"), canvas)
 
 
 def main():

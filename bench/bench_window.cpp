@@ -1,4 +1,4 @@
-// Processor time the window costs per second of play at 800 x 480 and 1920 x 1200, on
+// Processor time the window costs per second of play at 800 x 480, 1280 x 800 and 1920 x 1200, on
 // SDL's software renderer (no display needed: SDL's offscreen video driver): a still
 // screen (the pause screen over its frozen picture) and the welcome screen with its
 // animations, each with every tick drawn whole and with only what changes drawn.
@@ -93,7 +93,7 @@ int main() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::printf("processor time per second of play, software renderer, 50 ticks each\n");
     std::printf("(every tick drawn whole, as before; then only what changes, only where it changes)\n");
-    for (auto [w, h] : {std::pair{800, 480}, std::pair{1920, 1200}}) {
+    for (auto [w, h] : {std::pair{800, 480}, std::pair{1280, 800}, std::pair{1920, 1200}}) {
         Figures f{};
         if (!measureAt(w, h, f)) return 1;
         if (f.size[0] != w || f.size[1] != h) std::printf("(the window could only be %d x %d)\n", f.size[0], f.size[1]);
@@ -101,6 +101,8 @@ int main() {
                     w, h, f.still[0], f.still[1], (unsigned long long)f.stillDrawn[1]);
         std::printf("%4d x %-4d welcome screen:        every tick drawn %5.1f%%   only changes %5.1f%%  (%llu of 50 frames drawn, %.0f%% of the picture each)\n",
                     w, h, f.welcome[0], f.welcome[1], (unsigned long long)f.welcomeDrawn[1], f.welcomeShare * 100);
+        // A tick is 40 ms: a share of a second of play is that share of 40 ms a frame.
+        std::printf("%4d x %-4d busy frame (welcome screen, drawn whole): %.2f ms\n", w, h, f.welcome[0] * 0.4);
     }
     return 0;
 }

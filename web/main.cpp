@@ -5,6 +5,7 @@
 // The page (shell.html) prepares the art, then calls main() with the command line it
 // makes from the page's address and size. With --automation the page's script drives
 // the ticks through the automation protocol (limelight_command) instead of the clock.
+#include <GLES2/gl2.h>
 #include <emscripten.h>
 
 #include <cstring>
@@ -113,13 +114,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void limelight_take_input() {
     if (page && page->window) page->window->takeInput();
 }
 
-// Milliseconds that `frames` ticks take to draw with every tick drawn in full (for the
-// page's benchmark).
+// Milliseconds that `frames` ticks take with every tick drawn in full, each waited for
+// until the browser's GPU side has finished it (for the page's benchmark).
 extern "C" EMSCRIPTEN_KEEPALIVE double limelight_draw_frames(int frames) {
     if (!page || !page->window) return 0;
     page->window->setSkipStillFrames(false);
     const double start = emscripten_get_now();
-    for (int i = 0; i < frames; ++i) page->window->step();
+    for (int i = 0; i < frames; ++i) {
+        page->window->step();
+        glFinish();
+    }
     const double took = emscripten_get_now() - start;
     page->window->setSkipStillFrames(true);
     return took;
