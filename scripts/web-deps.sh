@@ -31,7 +31,9 @@ for f in /etc/apt/sources.list.d/*.list; do
   sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f" > "$APT/sources.list.d/$(basename "$f")"
 done
 OPTS="-o Dir::Etc::SourceList=$APT/sources.list -o Dir::Etc::SourceParts=$APT/sources.list.d
--o Dir::State::Lists=$APT/lists -o Dir::Cache=$APT/cache -o Debug::NoLocking=1 -o APT::Sandbox::User=root"
+-o Dir::State::Lists=$APT/lists -o Dir::Cache=$APT/cache -o Debug::NoLocking=1"
+# apt's download user cannot write below DIR; as root, fetch as root instead.
+[ "$(id -u)" = 0 ] && OPTS="$OPTS -o APT::Sandbox::User=root"
 echo "Fetching the Debian sources of SDL2, SDL2_mixer, libogg and libvorbis"
 # shellcheck disable=SC2086
 apt-get $OPTS -qq update
