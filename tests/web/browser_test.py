@@ -151,6 +151,8 @@ def main():
     server, url = serve(web)
     failures = []
     try:
+        with Browser(WIDTH, HEIGHT, touch=False) as b:
+            failures += first_touch_check(b, url)
         with Browser(WIDTH, HEIGHT, touch=True) as b:
             page = Page(b, url)
             for path in scenarios:
@@ -164,20 +166,23 @@ def main():
                     failures.append(str(e))
                     print("FAILED", e, "| console:", " | ".join(b.console[-5:]))
 
-            # The welcome screen as the page draws it and as the native renderer does.
+            # Screens as the page draws them and as the native renderer does, at the same tick.
             startup = [l.strip() for l in open(os.path.join(os.path.dirname(scenarios[0]), "startup.txt"))
                        if l.strip() and not l.startswith("#") and not l.startswith("screenshot")]
-            page.load()
-            for line in startup:
-                words = line.split()
-                page.pointer(words) if words[0] in POINTER else page.ok(line)
-            shot = read_png_bytes(b.screenshot())
-            with tempfile.TemporaryDirectory() as tmp:
-                native = native_picture(limelight, startup, os.path.join(tmp, "native.png"))
-            result = compare(shot, native)
-            print("welcome screen, page against native: %s" % result)
-            if not result.close:
-                failures.append("the page's picture differs from the native one: %s" % result)
+            stage = startup + ["tap BtnPlay", "until screens ~ Tutorial_Limelight within 50", "tap btnStart",
+                               "until stage == Step1_Limelight within 50", "tick 30"]
+            for name, script in (("welcome screen", startup), ("photo shoot", stage)):
+                page.load()
+                for line in script:
+                    words = line.split()
+                    page.pointer(words) if words[0] in POINTER else page.ok(line)
+                shot = read_png_bytes(b.screenshot())
+                with tempfile.TemporaryDirectory() as tmp:
+                    native = native_picture(limelight, script, os.path.join(tmp, "native.png"))
+                result = compare(shot, native)
+                print("%s, page against native: %s" % (name, result))
+                if not result.close:
+                    failures.append("the page's picture of the %s differs from the native one: %s" % (name, result))
 
             failures += lifecycle_checks(page)
         # Once loaded, the page starts again without a network.
@@ -239,6 +244,31 @@ def lifecycle_checks(page):
     if b.evaluate("getComputedStyle(document.getElementById('turn')).display") != "flex":
         failures.append("held upright, the page did not ask to be turned sideways")
     b.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=1, mobile=False)
+    return failures
+
+
+def first_touch_check(b, url):
+    """Sound held back until the first touch plays from it; the mouse plays as a finger
+    does."""
+    failures, page = [], Page(b, url)
+    page.load()
+    page.ok("until exists start2 == true within 400")
+    page.ok("tick 10")
+    # Headless Chromium lets sound play from the start; a browser on a tablet holds it
+    # back as this does, until the page's first touch lets it go.
+    before = b.evaluate("""Module.SDL2 && Module.SDL2.audioContext ?
+        Module.SDL2.audioContext.suspend().then(() => Module.SDL2.audioContext.state) : 'none'""")
+    x, y = page.page_point(["start2"], 0)[0]
+    b.mouse("mousePressed", x, y)
+    b.mouse("mouseReleased", x, y)
+    page.take_input()
+    page.ok("tick")
+    if page.ok("get host.GameState") != "play":
+        failures.append("a mouse click on the start button did not start the game")
+    after = b.evaluate("new Promise(r => setTimeout(() => r(Module.SDL2.audioContext.state), 200))")
+    if before != "suspended" or after != "running":
+        failures.append("sound: %s before the first touch and %s after it (suspended, then running)" % (before, after))
+
     return failures
 
 
