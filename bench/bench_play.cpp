@@ -18,8 +18,11 @@
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #define BENCH_PROFILE_TOGGLE() CALLGRIND_TOGGLE_COLLECT
+// One profile file for each scenario, so their instruction counts read apart.
+#define BENCH_PROFILE_DUMP(name) CALLGRIND_DUMP_STATS_AT(name)
 #else
 #define BENCH_PROFILE_TOGGLE()
+#define BENCH_PROFILE_DUMP(name)
 #endif
 
 #include "engine/core/Inspector.h"
@@ -84,7 +87,7 @@ struct Game {
 
 // One game: launch to the start button, then the scenario (which begins on the preloader;
 // its first waits are met at once).
-Run play(const std::vector<std::string>& lines, bool profiled = false) {
+Run play(const std::vector<std::string>& lines, const char* name, bool profiled = false) {
     Run r;
     engine::Inspector::reset();
     auto t = Clock::now();
@@ -96,7 +99,10 @@ Run play(const std::vector<std::string>& lines, bool profiled = false) {
     if (profiled) BENCH_PROFILE_TOGGLE();
     for (auto& l : lines)
         if (!g.runner.execute(l)) break;
-    if (profiled) BENCH_PROFILE_TOGGLE();
+    if (profiled) {
+        BENCH_PROFILE_TOGGLE();
+        BENCH_PROFILE_DUMP(name);
+    }
     r.playMs = msSince(t);
     r.ok = !g.runner.failed();
     if (!r.ok) std::fprintf(stderr, "bench_play: the script failed: %s\n", g.sink.str().substr(g.sink.str().rfind("error")).c_str());
@@ -132,7 +138,7 @@ bool report(const char* name, const char* path, int runs) {
     std::uint64_t ticks = 0;
     double first = 0;
     for (int i = 0; i <= runs; ++i) {
-        Run r = play(lines, i == runs);
+        Run r = play(lines, name, i == runs);
         if (!r.ok) return false;
         ticks = r.ticks;
         if (i == 0) first = r.playMs;

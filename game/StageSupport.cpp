@@ -59,8 +59,8 @@ bool WiredOnce::seen(const engine::DisplayObject* o) const {
     if (!o) return false;
     auto it = seen_.find(o);
     if (it == seen_.end()) return false;
-    auto p = it->second.lock();
-    return p && p.get() == o;
+    // A live entry is the object at that address: two live objects never share one.
+    return !it->second.expired();
 }
 
 bool WiredOnce::first(engine::DisplayObject* o) {
@@ -69,7 +69,7 @@ bool WiredOnce::first(engine::DisplayObject* o) {
     // address of a gone one is seen for the first time.
     auto [it, inserted] = seen_.try_emplace(o);
     if (!inserted) {
-        if (auto seen = it->second.lock(); seen && seen.get() == o) return false;
+        if (!it->second.expired()) return false;  // still the object it saw there
     }
     it->second = o->weak_from_this();
     if (seen_.size() >= sweepAt_) {

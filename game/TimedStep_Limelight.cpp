@@ -1,7 +1,6 @@
 #include "game/TimedStep_Limelight.h"
 
 #include <cstdio>
-#include <deque>
 
 #include "audio/SoundController_Limelight.h"
 #include "engine/core/Inspector.h"
@@ -30,13 +29,16 @@ void stopAllSoundEffects() {
 }
 
 // Breadth first, so the element nearest the stage wins.
-engine::DisplayObject* findNamed(const engine::Container& root, std::string_view name) {
-    std::deque<const engine::Container*> queue{&root};
-    while (!queue.empty()) {
-        const engine::Container* c = queue.front();
-        queue.pop_front();
+engine::DisplayObject* findNamed(const engine::Container& root, std::string_view name,
+                                 std::vector<const engine::Container*>& queue) {
+    queue.clear();
+    queue.push_back(&root);
+    for (size_t next = 0; next < queue.size(); ++next) {
+        const engine::Container* c = queue[next];
         for (const auto& child : c->children()) {
-            if (child->name() == name) return child.get();
+            const std::string& n = child->name();
+            // Length and first letter first: most names differ there, without a call.
+            if (n.size() == name.size() && (name.empty() || n[0] == name[0]) && n == name) return child.get();
             if (auto* sub = child->asContainer()) queue.push_back(sub);
         }
     }
@@ -123,19 +125,14 @@ void wireScoreDisplay(engine::Clip& score) {
 TimedStep_Limelight::TimedStep_Limelight(int level) : values_(rowFor(level)) { levelTime = values_.timeLimit; }
 
 engine::DisplayObject* TimedStep_Limelight::element(std::string_view name) const {
-    if (foundVersion_ != treeVersion()) {
-        found_.clear();
-        foundVersion_ = treeVersion();
-    }
-    if (auto it = found_.find(name); it != found_.end()) {
-        if (!it->second.any) return nullptr;
-        if (auto o = it->second.object.lock()) return o.get();
-    }
-    engine::DisplayObject* o = findNamed(*this, name);
-    Found f;
-    f.any = o != nullptr;
-    if (o) f.object = o->weak_from_this();
-    found_.insert_or_assign(std::string(name), std::move(f));
+    // Version 0 is never a tree version (every change takes a new count from 1 on), so a
+    // new entry is never taken as found.
+    const std::uint64_t version = treeVersion();
+    auto it = found_.find(name);
+    if (it != found_.end() && it->second.version == version && version != 0) return it->second.object;
+    engine::DisplayObject* o = findNamed(*this, name, searchQueue_);
+    if (it == found_.end()) it = found_.emplace(std::string(name), Found{}).first;
+    it->second = {o, version};
     return o;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/display/Clip.h"
 #include "engine/display/Leaves.h"
@@ -127,15 +129,28 @@ private:
     bool takingPresses_ = true;
     std::weak_ptr<engine::DisplayObject> wiredScore_, wiredPanel_, wiredStars_, wiredBar_, wiredMark_, wiredMark1_,
         wiredCheer_;
-    // What element() found, kept until the stage's tree changes.
+    // What element() found, good while the stage's tree version is the one it was found
+    // at. Until then nothing below the stage was removed, so the object is still alive.
     struct Found {
-        std::weak_ptr<engine::DisplayObject> object;
-        bool any = false;
+        engine::DisplayObject* object = nullptr;
+        std::uint64_t version = 0;
     };
+    // Element names are short: their length and first and last eight bytes tell them apart
+    // well enough, at a fraction of a full hash's cost (this runs for every lookup).
     struct NameHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            std::uint64_t head = 0, tail = 0;
+            if (s.size() >= 8) {
+                std::memcpy(&head, s.data(), 8);
+                std::memcpy(&tail, s.data() + s.size() - 8, 8);
+            } else {
+                for (char c : s) head = head << 8 | static_cast<unsigned char>(c);
+            }
+            std::uint64_t h = (head ^ s.size()) * 0x9E3779B97F4A7C15ull ^ tail * 0xC2B2AE3D27D4EB4Full;
+            return static_cast<std::size_t>(h ^ h >> 31);
+        }
     };
     mutable std::unordered_map<std::string, Found, NameHash, std::equal_to<>> found_;
-    mutable std::uint64_t foundVersion_ = ~std::uint64_t(0);
+    mutable std::vector<const engine::Container*> searchQueue_;  // findNamed's, kept for its capacity
 };

@@ -282,11 +282,22 @@ void checkNesting(const std::map<std::string, const Timeline*>& byName, const st
     }
 }
 
+// Frame script versions, counted across every library of the process.
+std::uint64_t nextScriptsVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
 
-SymbolLibrary::SymbolLibrary(std::filesystem::path root) : root_(std::move(root)) {
+SymbolLibrary::SymbolLibrary(std::filesystem::path root) : root_(std::move(root)), scriptsVersion_(nextScriptsVersion()) {
     static std::uint64_t next = 0;
     serial_ = ++next;
+}
+
+void SymbolLibrary::clearFrameScripts() {
+    scripts_.clear();
+    scriptsVersion_ = nextScriptsVersion();
 }
 
 bool SymbolLibrary::safePath(const std::string& file) const {
@@ -661,6 +672,7 @@ void SymbolLibrary::commit(std::vector<Pending>& batch) {
         std::string n = b.timeline->symbol;
         symbols_[n] = std::move(b.timeline);
     }
+    placedTimelines_.clear();
 }
 
 bool SymbolLibrary::has(std::string_view symbol) const { return symbols_.find(symbol) != symbols_.end(); }
@@ -690,7 +702,18 @@ void applyPlacement(DisplayObject& made, const Placement& p) {
 }  // namespace
 
 std::shared_ptr<Clip> SymbolLibrary::create(std::string_view symbol, const Placement* placedAs) {
-    const Timeline* tl = timeline(symbol);
+    return createFrom(timeline(symbol), placedAs);
+}
+
+const Timeline* SymbolLibrary::placedTimeline(const Placement& p) {
+    if (auto it = placedTimelines_.find(&p); it != placedTimelines_.end() && it->second->symbol == p.symbol)
+        return it->second;
+    const Timeline* tl = timeline(p.symbol);
+    if (tl) placedTimelines_[&p] = tl;
+    return tl;
+}
+
+std::shared_ptr<Clip> SymbolLibrary::createFrom(const Timeline* tl, const Placement* placedAs) {
     if (!tl) return nullptr;
     std::shared_ptr<Clip> clip;
     if (!tl->className.empty()) clip = ClassRegistry::make(tl->className);
@@ -705,7 +728,7 @@ std::shared_ptr<Clip> SymbolLibrary::create(std::string_view symbol, const Place
 DisplayPtr SymbolLibrary::instantiate(const Placement& p) {
     DisplayPtr made;
     switch (p.kind) {
-        case Placement::Kind::Symbol: return create(p.symbol, &p);
+        case Placement::Kind::Symbol: return createFrom(placedTimeline(p), &p);
         case Placement::Kind::Graphic: made = std::make_shared<Graphic>(p.art); break;
         case Placement::Kind::Text: {
             auto t = std::make_shared<TextField>();
@@ -724,6 +747,7 @@ bool SymbolLibrary::addFrameScript(const std::string& symbol, int frame, FrameSc
     const Timeline* tl = timeline(symbol);
     if (!tl || frame < 1 || frame > tl->totalFrames || !fn) return false;
     scripts_[symbol][frame].push_back(std::move(fn));
+    scriptsVersion_ = nextScriptsVersion();
     return true;
 }
 
@@ -732,6 +756,11 @@ bool SymbolLibrary::addFrameScript(const std::string& symbol, std::string_view l
     if (!tl) return false;
     int f = tl->frameOfLabel(label);
     return f > 0 && addFrameScript(symbol, f, std::move(fn));
+}
+
+const std::map<int, std::vector<FrameScript>>* SymbolLibrary::symbolScripts(const std::string& symbol) const {
+    auto it = scripts_.find(symbol);
+    return it == scripts_.end() ? nullptr : &it->second;
 }
 
 const std::vector<FrameScript>* SymbolLibrary::symbolScripts(const std::string& symbol, int frame) const {

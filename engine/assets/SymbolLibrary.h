@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/SvgDocument.h"
@@ -71,7 +72,12 @@ public:
     bool addFrameScript(const std::string& symbol, int frame, FrameScript fn);
     bool addFrameScript(const std::string& symbol, std::string_view label, FrameScript fn);
     const std::vector<FrameScript>* symbolScripts(const std::string& symbol, int frame) const;
-    void clearFrameScripts() { scripts_.clear(); }
+    // Every frame's scripts of the symbol, or null; good until scriptsVersion() changes.
+    const std::map<int, std::vector<FrameScript>>* symbolScripts(const std::string& symbol) const;
+    void clearFrameScripts();
+    // Changes whenever a frame script is added or the scripts are cleared; never 0, and
+    // never the same in two libraries of the process.
+    std::uint64_t scriptsVersion() const { return scriptsVersion_; }
 
     // What code relies on: a symbol, optionally with a child (a path of instance names
     // "a.b", each found on some frame of the timeline it is placed on), a label and a
@@ -99,6 +105,13 @@ private:
     std::map<std::string, std::unique_ptr<Timeline>, std::less<>> symbols_;
     std::map<std::string, std::shared_ptr<const SvgDocument>> documents_;
     std::map<std::string, std::map<int, std::vector<FrameScript>>> scripts_;
+    std::uint64_t scriptsVersion_;
+    // The timeline each placed symbol was found as, so that building a frame need not look
+    // its name up again; emptied whenever definitions are added. An entry counts only
+    // while its timeline's name is still the placement's.
+    std::unordered_map<const Placement*, const Timeline*> placedTimelines_;
+    const Timeline* placedTimeline(const Placement& p);
+    std::shared_ptr<Clip> createFrom(const Timeline* tl, const Placement* placedAs);
 
     struct Pending;
     // origin: the file each symbol came from, when the text merges several files.

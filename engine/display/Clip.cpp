@@ -1,6 +1,8 @@
 #include "engine/display/Clip.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/assets/SymbolLibrary.h"
 #include "engine/display/Stage.h"
@@ -19,17 +21,34 @@ std::uint64_t gFrameEntries = 0;
 
 std::uint64_t Clip::frameEntries() { return gFrameEntries; }
 
+namespace {
+ClipPass* gInnermostPass = nullptr;
+}
+
+ClipPass::ClipPass(std::vector<Clip*>& list) : list_(list), outer_(gInnermostPass) { gInnermostPass = this; }
+ClipPass::~ClipPass() { gInnermostPass = outer_; }
+
 Clip::Clip() {
     markKind(kClipKind);
     lastEntryTick_ = Stage::globalTick();
+}
+
+Clip::~Clip() {
+    for (ClipPass* p = gInnermostPass; p; p = p->outer_)
+        std::replace(p->list_.begin(), p->list_.end(), this, static_cast<Clip*>(nullptr));
 }
 
 void Clip::attachTimeline(const Timeline* timeline, SymbolLibrary* library) {
     timeline_ = timeline;
     library_ = library;
     live_.clear();
-    if (timeline_)
-        for (auto& layer : timeline_->layers) live_.emplace_back(layer.placements.size());
+    symbolScripts_ = nullptr;
+    symbolScriptsAt_ = 0;
+    if (timeline_) {
+        size_t placements = 0;
+        for (auto& layer : timeline_->layers) placements += layer.placements.size();
+        live_.resize(placements);
+    }
     current_ = 1;
     playing_ = true;
     ++entries_;
@@ -43,7 +62,6 @@ void Clip::attachTimeline(const Timeline* timeline, SymbolLibrary* library) {
 }
 
 std::string Clip::symbolName() const { return timeline_ ? timeline_->symbol : std::string{}; }
-int Clip::totalFrames() const { return timeline_ ? timeline_->totalFrames : 1; }
 const std::string& Clip::currentLabel() const {
     static const std::string none;
     return timeline_ ? timeline_->labelAt(current_) : none;
@@ -107,14 +125,6 @@ void Clip::jump(int frame, bool play) {
     enterFrame(frame);
 }
 
-void Clip::advance(std::uint64_t tick) {
-    seenOnStage_ = true;  // only the stage's tick loop advances a clip
-    if (!playing_ || lastEntryTick_ == tick) return;
-    int total = totalFrames();
-    if (total <= 1) return;
-    enterFrame(current_ < total ? current_ + 1 : 1);
-}
-
 void Clip::enterFrame(int frame) {
     auto keep = weak_from_this().lock();
     scriptsPending_ = false;
@@ -159,23 +169,31 @@ int Clip::insertIndexForDepth(int depth) const {
 void Clip::buildFrame(int frame) {
     if (!timeline_ || !library_) return;
     std::uint64_t entry = entries_;
+    size_t layerStart = 0;
     for (size_t li = 0; li < timeline_->layers.size(); ++li) {
         const auto& placements = timeline_->layers[li].placements;
+        const size_t first = layerStart;
+        layerStart += placements.size();
         for (size_t pi = 0; pi < placements.size(); ++pi) {
             const Placement& p = placements[pi];
-            Live& live = live_[li][pi];
+            Live& live = live_[first + pi];
             bool inSpan = frame >= p.first && frame <= p.last;
-            DisplayPtr obj = live.object.lock();
+            // No owning reference is taken: nothing below runs code that could destroy it
+            // before it is used, and a removed child is held by what removeChild returns.
+            DisplayObject* obj = live.object.expired() ? nullptr : live.raw;
             if (!inSpan) {
                 if (live.active) {
                     live = Live{};
-                    if (obj && obj->parent() == this) removeChild(obj.get());
+                    if (obj && obj->parent() == this) DisplayPtr removed = removeChild(obj);
                 }
                 continue;
             }
             if (live.active) {
-                if (obj && obj->parent() == this && !obj->scripted() && p.keys.size() > 1) {
-                    Keyframe k = keyAt(p, frame);
+                // Only this loop moves an unscripted child, so while its key holds it
+                // already has that key's values.
+                if (obj && obj->parent() == this && !obj->scripted() && p.keys.size() > 1 &&
+                    !keyStillHolds(p, frame, live.keys)) {
+                    Keyframe k = keyAt(p, frame, live.keys);
                     obj->applyTimelineTransform(k.x, k.y, k.scaleX, k.scaleY, k.rotation, k.alpha);
                 }
                 continue;
@@ -183,8 +201,9 @@ void Clip::buildFrame(int frame) {
             DisplayPtr made = library_->instantiate(p);
             live.active = true;
             live.object = made;
+            live.raw = made.get();
             if (!made) continue;
-            Keyframe k = keyAt(p, frame);
+            Keyframe k = keyAt(p, frame, live.keys);
             made->applyTimelineTransform(k.x, k.y, k.scaleX, k.scaleY, k.rotation, k.alpha);
             made->setTimelineDepth(static_cast<int>(li));
             addChildAt(made, insertIndexForDepth(static_cast<int>(li)));
@@ -194,12 +213,51 @@ void Clip::buildFrame(int frame) {
     }
 }
 
+namespace {
+// The scripts of one frame entry, copied before any runs (a script may add more). A few fit
+// without a heap block; they are let go first to last, as a vector's would be.
+struct FrameScripts {
+    std::array<FrameScript, 4> few;
+    std::vector<FrameScript> many;
+    std::span<FrameScript> all;
+    FrameScripts(const std::vector<FrameScript>* a, const std::vector<FrameScript>* b) {
+        const size_t n = (a ? a->size() : 0) + (b ? b->size() : 0);
+        if (n <= few.size()) {
+            size_t i = 0;
+            for (auto* from : {a, b})
+                if (from)
+                    for (auto& f : *from) few[i++] = f;
+            all = std::span<FrameScript>(few.data(), n);
+        } else {
+            many.reserve(n);
+            for (auto* from : {a, b})
+                if (from) many.insert(many.end(), from->begin(), from->end());
+            all = many;
+        }
+    }
+    ~FrameScripts() {
+        if (many.empty())
+            for (auto& f : all) f = nullptr;
+    }
+    FrameScripts(const FrameScripts&) = delete;
+    FrameScripts& operator=(const FrameScripts&) = delete;
+};
+}  // namespace
+
 void Clip::runScripts(int frame, const Run& run) {
-    std::vector<FrameScript> scripts;
-    if (library_ && timeline_)
-        if (auto* s = library_->symbolScripts(timeline_->symbol, frame)) scripts = *s;
-    if (auto it = instanceScripts_.find(frame); it != instanceScripts_.end())
-        scripts.insert(scripts.end(), it->second.begin(), it->second.end());
+    const std::vector<FrameScript>* symbols = nullptr;
+    if (library_ && timeline_) {
+        if (symbolScriptsAt_ != library_->scriptsVersion()) {
+            symbolScripts_ = library_->symbolScripts(timeline_->symbol);
+            symbolScriptsAt_ = library_->scriptsVersion();
+        }
+        if (symbolScripts_)
+            if (auto it = symbolScripts_->find(frame); it != symbolScripts_->end()) symbols = &it->second;
+    }
+    const std::vector<FrameScript>* own = nullptr;
+    if (auto it = instanceScripts_.find(frame); it != instanceScripts_.end()) own = &it->second;
+    FrameScripts copied(symbols, own);
+    std::span<FrameScript> scripts = copied.all;
     if (scripts.empty()) return;
     auto keep = weak_from_this().lock();
     for (auto& script : scripts) {

@@ -44,6 +44,7 @@ using FrameScript = std::function<void(Clip&)>;
 class Clip : public Container {
 public:
     Clip();
+    ~Clip() override;
 
     // Binds the authored definition and builds frame 1. Done by the symbol library.
     void attachTimeline(const Timeline* timeline, SymbolLibrary* library);
@@ -51,7 +52,7 @@ public:
     std::string symbolName() const;
 
     int currentFrame() const { return current_; }
-    int totalFrames() const;
+    int totalFrames() const { return timeline_ ? timeline_->totalFrames : 1; }
     const std::string& currentLabel() const;
     bool hasLabel(std::string_view label) const;
     int frameOfLabel(std::string_view label) const;
@@ -80,8 +81,15 @@ public:
     // Stops the clip and ends any frame code of it still due in this tick.
     void halt();
 
-    // One step of the playhead for tick number `tick` (the stage's tick loop).
-    void advance(std::uint64_t tick);
+    // One step of the playhead for tick number `tick` (the stage's tick loop, which asks
+    // it of every clip on the stage: most stand still, hence inline).
+    void advance(std::uint64_t tick) {
+        seenOnStage_ = true;  // only the stage's tick loop advances a clip
+        if (!playing_ || lastEntryTick_ == tick) return;
+        int total = totalFrames();
+        if (total <= 1) return;
+        enterFrame(current_ < total ? current_ + 1 : 1);
+    }
     std::uint64_t lastEntryTick() const { return lastEntryTick_; }
 
     // Frame scripts that ran on a clip which had been on a stage and no longer is on one
@@ -114,17 +122,38 @@ private:
 
     struct Live {
         DisplayRef object;
+        DisplayObject* raw = nullptr;  // object's address, for use while it has not expired
         bool active = false;
+        KeyCursor keys;
     };
     const Timeline* timeline_ = nullptr;
     SymbolLibrary* library_ = nullptr;
-    std::vector<std::vector<Live>> live_;  // per layer, per placement
+    std::vector<Live> live_;  // per placement, layer after layer
+    // The library's frame scripts of this symbol, looked up again only after the library's
+    // scripts change.
+    const std::map<int, std::vector<FrameScript>>* symbolScripts_ = nullptr;
+    std::uint64_t symbolScriptsAt_ = 0;  // the library's scriptsVersion() then; 0: never
     std::map<int, std::vector<FrameScript>> instanceScripts_;
     int current_ = 1;
     bool playing_ = true;
     bool scriptsPending_ = false;
     bool seenOnStage_ = false;
     std::uint64_t entries_ = 0, haltEpoch_ = 0, lastEntryTick_ = 0;
+};
+
+// Clips gathered for one pass that runs frame code, which may destroy some of them: while
+// the pass lasts, a clip destroyed turns into nullptr in its list (passes may nest).
+class ClipPass {
+public:
+    explicit ClipPass(std::vector<Clip*>& list);
+    ~ClipPass();
+    ClipPass(const ClipPass&) = delete;
+    ClipPass& operator=(const ClipPass&) = delete;
+
+private:
+    friend class Clip;
+    std::vector<Clip*>& list_;
+    ClipPass* outer_;
 };
 
 // Stops content and every clip below it (children counted once at the start; leaves

@@ -1,6 +1,7 @@
 #include "engine/display/DisplayObject.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/display/Stage.h"
 
@@ -12,7 +13,9 @@ std::vector<DisplayObject*>& tickObjects() {
     static std::vector<DisplayObject*> objects;
     return objects;
 }
+std::uint64_t gTickObjectChanges = 0;
 void forgetTicking(DisplayObject* o) {
+    ++gTickObjectChanges;
     auto& v = tickObjects();
     if (auto it = std::find(v.begin(), v.end(), o); it != v.end()) {
         *it = v.back();
@@ -27,6 +30,7 @@ DisplayObject::~DisplayObject() {
 }
 
 const std::vector<DisplayObject*>& DisplayObject::tickListening() { return tickObjects(); }
+std::uint64_t DisplayObject::tickListeningChanges() { return gTickObjectChanges; }
 
 bool DisplayObject::removeListener(EventType type, ListenerKey key) {
     const bool removed = listeners_.remove(type, key);
@@ -76,10 +80,28 @@ bool DisplayObject::isDescendantOf(const DisplayObject* ancestor) const {
     return false;
 }
 
+std::uint64_t DisplayObject::transformChanges_ = 1;  // above every "never made" 0
+
 Matrix DisplayObject::concatenatedMatrix() const {
+    // Good while nothing on the way up took a count after it was made.
+    std::uint64_t newest = placedAt_;
+    for (const DisplayObject* o = parent_; o; o = o->parent_) newest = std::max(newest, o->placedAt_);
+    if (concatenatedAt_ != 0 && newest <= concatenatedAt_) return concatenated_;
     Matrix m = localMatrix();
     for (const DisplayObject* o = parent_; o; o = o->parent_) m = o->localMatrix() * m;
+    concatenated_ = m;
+    concatenatedAt_ = transformChanges_;
     return m;
+}
+
+Matrix DisplayObject::concatenatedInverse() const { return inverseOfConcatenated(concatenatedMatrix()); }
+
+const Matrix& DisplayObject::inverseOfConcatenated(const Matrix& m) const {
+    if (inverseAt_ != concatenatedAt_) {
+        inverse_ = m.inverted();
+        inverseAt_ = concatenatedAt_;
+    }
+    return inverse_;
 }
 
 Rect DisplayObject::bounds(const DisplayObject* space) const {
@@ -93,7 +115,7 @@ bool DisplayObject::hitTestPoint(Point stagePoint, bool shape) const {
     // Scaled to nothing: no point maps back into it (the all-zero inverse would map every
     // point onto its origin).
     Matrix m = concatenatedMatrix();
-    return m.invertible() && hitShapeLocal(m.inverted().apply(stagePoint));
+    return m.invertible() && hitShapeLocal(inverseOfConcatenated(m).apply(stagePoint));
 }
 
 bool DisplayObject::hitShapeLocal(Point local) const { return localBounds().contains(local); }
@@ -102,6 +124,7 @@ bool DisplayObject::addListener(EventType type, ListenerKey key, Listener fn, st
     const bool added = listeners_.add(type, key, std::move(fn), std::move(lifetime));
     if (added && type == EventType::Tick && !tickListener_) {
         tickObjects().push_back(this);
+        ++gTickObjectChanges;
         tickListener_ = true;
     }
     return added;
@@ -116,6 +139,13 @@ void DisplayObject::deliver(Event& ev) {
 }
 
 void DisplayObject::applyTimelineTransform(double px, double py, double sx, double sy, double rot, double a) {
+    // Most keyed children hold a key for several frames: the same values (bit for bit)
+    // leave the matrices as they are.
+    // (memcmp rather than std::bit_cast, which the browser build's C++ library lacks)
+    auto same = [](double u, double v) { return std::memcmp(&u, &v, sizeof u) == 0; };
+    if (same(x_, px) && same(y_, py) && same(scaleX_, sx) && same(scaleY_, sy) && same(rotation_, rot) && same(alpha_, a))
+        return;
+    placed();
     x_ = px;
     y_ = py;
     scaleX_ = sx;
@@ -128,24 +158,23 @@ void DisplayObject::applyTimelineTransform(double px, double py, double sx, doub
 // ---- Container ----
 
 Container::~Container() {
-    for (auto& c : children_) c->parent_ = nullptr;
+    for (auto& c : children_) {
+        c->parent_ = nullptr;
+        c->placed();
+    }
 }
 
-namespace {
-std::uint64_t gTreeChanges = 0;
-}
+std::uint64_t Container::treeChanges_ = 0;
 
 void Container::treeChanged() {
-    const std::uint64_t v = ++gTreeChanges;
+    const std::uint64_t v = ++treeChanges_;
     for (Container* c = this; c; c = c->parent_) c->treeVersion_ = v;
 }
-
-std::uint64_t Container::structureChanges() { return gTreeChanges; }
 
 void Container::setFrozen(bool v) {
     if (v == frozen_) return;
     frozen_ = v;
-    ++gTreeChanges;
+    ++treeChanges_;
 }
 
 void DisplayObject::setName(std::string n) {
@@ -166,6 +195,7 @@ DisplayObject* Container::addChildAt(DisplayPtr child, int index) {
     if (raw->parent_) raw->parent_->removeChild(raw);
     index = std::clamp(index, 0, numChildren());
     raw->parent_ = this;
+    raw->placed();
     children_.insert(children_.begin() + index, std::move(child));
     treeChanged();
     raw->addedToParent();
@@ -183,6 +213,7 @@ DisplayPtr Container::removeChildAt(int index) {
     DisplayPtr c = children_[index];
     children_.erase(children_.begin() + index);
     c->parent_ = nullptr;
+    c->placed();
     ++c->attachEpoch_;
     treeChanged();
     return c;

@@ -78,10 +78,14 @@ public:
         }
         return local_;
     }
-    // From this object's space to the root's (stage) space.
+    // From this object's space to the root's (stage) space. Kept until this object or one
+    // above it moves or changes parent (a press test asks it of every art under the
+    // pointer, and most art holds still).
     Matrix concatenatedMatrix() const;
     Point localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
-    Point globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
+    Point globalToLocal(Point p) const { return concatenatedInverse().apply(p); }
+    // concatenatedMatrix().inverted(), kept along with it.
+    Matrix concatenatedInverse() const;
 
     // Own content bounds in own space (children included for containers; invisible
     // children left out).
@@ -102,6 +106,8 @@ public:
     // Every object that has (or had, until it lost them all) tick listeners, so a tick
     // need not look through the whole tree for them.
     static const std::vector<DisplayObject*>& tickListening();
+    // Changes whenever an object joins or leaves tickListening() (destroyed ones leave it).
+    static std::uint64_t tickListeningChanges();
     // Delivers ev to this object's listeners only (no bubbling).
     void deliver(Event& ev);
 
@@ -133,7 +139,18 @@ private:
     void moved() {
         scripted_ = true;
         localValid_ = false;
+        placed();
     }
+    // The transform or the parent changed: takes a new count (transformChanges_).
+    void placed() { placedAt_ = ++transformChanges_; }
+    static std::uint64_t transformChanges_;
+    std::uint64_t placedAt_ = 0;
+    mutable Matrix concatenated_;
+    mutable std::uint64_t concatenatedAt_ = 0;  // transformChanges_ when made; 0: never
+    // The inverse of m, which is concatenatedMatrix() just asked.
+    const Matrix& inverseOfConcatenated(const Matrix& m) const;
+    mutable Matrix inverse_;
+    mutable std::uint64_t inverseAt_ = 0;  // the concatenatedAt_ it was made from
     bool visible_ = true;
     bool mouseEnabled_ = true;
     bool scripted_ = false;
@@ -171,7 +188,7 @@ public:
     // Counts every change of any tree (a child added, removed, moved or renamed) and of
     // any container's freezing, across the process: equal counts mean that every object
     // is still where it was, frozen or not as it was.
-    static std::uint64_t structureChanges();
+    static std::uint64_t structureChanges() { return treeChanges_; }
 
     int numChildren() const { return static_cast<int>(children_.size()); }
     // Adds on top (or moves to the top if already a child). Returns the child.
@@ -201,6 +218,7 @@ public:
 private:
     friend class DisplayObject;
     void treeChanged();
+    static std::uint64_t treeChanges_;
     std::vector<DisplayPtr> children_;
     bool mouseChildren_ = true;
     bool frozen_ = false;

@@ -8,13 +8,55 @@ namespace engine {
 namespace {
 std::uint64_t gTick = 0;
 
-// The clips whose playheads move this tick: all but those inside a frozen container.
-void collectPlaying(DisplayObject* o, std::vector<DisplayRef>& out) {
-    auto* c = o->asContainer();
-    if (c && c->frozen()) return;
-    if (o->asClip()) out.push_back(o->weak_from_this());
-    if (c)
-        for (auto& child : c->children()) collectPlaying(child.get(), out);
+// The clips whose playheads move this tick: all but those inside a frozen container, in
+// tree order. Only containers are visited (every clip is one; art and texts are most of
+// the tree).
+void collectBelow(const Container& c, std::vector<Clip*>& out) {
+    for (auto& child : c.children()) {
+        Container* sub = child->asContainer();
+        if (!sub || sub->frozen()) continue;
+        if (Clip* clip = sub->asClip()) out.push_back(clip);
+        collectBelow(*sub, out);
+    }
+}
+void collectPlaying(Container& root, std::vector<Clip*>& out) {
+    if (root.frozen()) return;
+    if (Clip* clip = root.asClip()) out.push_back(clip);
+    collectBelow(root, out);
+}
+
+// Whether o is still below stage and outside every frozen container: one walk up for
+// what stage() and frozenOnStage() each would walk.
+bool playsOn(const DisplayObject* o, const Stage* stage) {
+    if (auto* self = o->asContainer(); self && self->frozen()) return false;
+    const DisplayObject* at = o;
+    for (const Container* p = o->parent(); p; p = p->parent()) {
+        if (p->frozen()) return false;
+        at = p;
+    }
+    return at == stage;
+}
+
+int depthOf(const DisplayObject* o) {
+    int d = 0;
+    for (; o->parent(); o = o->parent()) ++d;
+    return d;
+}
+
+// Whether a comes before b in a walk of their (common) tree: parents before children,
+// children in their order. What comparing their paths of child indices would say.
+bool treeOrder(const DisplayObject* a, const DisplayObject* b) {
+    if (a == b) return false;
+    int da = depthOf(a), db = depthOf(b);
+    const DisplayObject *x = a, *y = b;
+    for (; da > db; --da) x = x->parent();
+    for (; db > da; --db) y = y->parent();
+    if (x == y) return x == a;  // one holds the other: the holder first
+    while (x->parent() != y->parent()) {
+        x = x->parent();
+        y = y->parent();
+    }
+    return x->parent()->indexOf(x) < x->parent()->indexOf(y);
 }
 
 struct Hit {
@@ -69,14 +111,32 @@ void Stage::tick() {
         o->deliver(ev);
     }
 
-    std::vector<DisplayRef> clips;
-    collectPlaying(this, clips);
+    // While no tree changed, the clips are the ones gathered last time. A tick started
+    // from inside this step gathers its own.
+    std::vector<Clip*> nested;
+    std::vector<Clip*>& clips = stepping_ ? nested : playing_;
+    if (stepping_ || !playingKnown_ || playingAt_ != Container::structureChanges()) {
+        clips.clear();
+        collectPlaying(*this, clips);
+        if (!stepping_) {
+            playingAt_ = Container::structureChanges();
+            playingKnown_ = true;
+        }
+    }
     gathered = Container::structureChanges();
-    for (auto& ref : clips) {
-        DisplayPtr o = ref.lock();
-        if (!o) continue;
-        if (Container::structureChanges() != gathered && (o->stage() != this || o->frozenOnStage())) continue;
-        static_cast<Clip*>(o.get())->advance(now);
+    {
+        struct Stepping {
+            int& depth;
+            explicit Stepping(int& d) : depth(d) { ++depth; }
+            ~Stepping() { --depth; }
+        } stepping(stepping_);
+        ClipPass pass(clips);  // a clip destroyed on the way is left out
+        for (size_t i = 0; i < clips.size(); ++i) {
+            Clip* c = clips[i];
+            if (!c) continue;
+            if (Container::structureChanges() != gathered && !playsOn(c, this)) continue;
+            c->advance(now);
+        }
     }
 
     tweens_.update();
@@ -86,20 +146,21 @@ void Stage::tick() {
 // The objects on this stage with tick listeners, in the order of the tree (parents before
 // children, children in their order): the order a walk through the whole tree finds them.
 std::vector<DisplayRef> Stage::tickListenersInOrder() {
-    std::vector<std::pair<std::vector<int>, DisplayObject*>> found;
-    for (DisplayObject* o : DisplayObject::tickListening()) {
-        if (!o->hasListeners(EventType::Tick)) continue;
-        std::vector<int> path;
-        const DisplayObject* at = o;
-        for (; at->parent(); at = at->parent()) path.push_back(at->parent()->indexOf(at));
-        if (at != this) continue;
-        std::reverse(path.begin(), path.end());
-        found.emplace_back(std::move(path), o);
+    if (!listeningKnown_ || listeningAt_ != Container::structureChanges() ||
+        listeningSet_ != DisplayObject::tickListeningChanges()) {
+        listening_.clear();
+        for (DisplayObject* o : DisplayObject::tickListening())
+            if (o->root() == this) listening_.push_back(o);
+        std::sort(listening_.begin(), listening_.end(), treeOrder);
+        listeningAt_ = Container::structureChanges();
+        listeningSet_ = DisplayObject::tickListeningChanges();
+        listeningKnown_ = true;
     }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // A listener's lifetime token may have expired since: asked every time.
     std::vector<DisplayRef> out;
-    out.reserve(found.size());
-    for (auto& [path, o] : found) out.push_back(o->weak_from_this());
+    out.reserve(listening_.size());
+    for (DisplayObject* o : listening_)
+        if (o->hasListeners(EventType::Tick)) out.push_back(o->weak_from_this());
     return out;
 }
 

@@ -74,6 +74,16 @@ private:
 
     double width_, height_;
     std::uint64_t ticks_ = 0;
+    // The tree's clips and tick listeners in tree order, gathered again only after a tree
+    // changed (Container::structureChanges) or, for listeners, after one came or went:
+    // most ticks move no child, and a walk over the whole tree would be most of a tick.
+    std::vector<Clip*> playing_;
+    std::uint64_t playingAt_ = 0;
+    bool playingKnown_ = false;
+    int stepping_ = 0;  // the clips' step is under way (a frame script may tick again)
+    std::vector<DisplayObject*> listening_;  // whether each still listens is asked every tick
+    std::uint64_t listeningAt_ = 0, listeningSet_ = 0;
+    bool listeningKnown_ = false;
     const Clock* clock_ = nullptr;
     Tweens tweens_;
     Point pointer_;

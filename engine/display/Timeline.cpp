@@ -18,10 +18,9 @@ const std::string& Timeline::labelAt(int frame) const {
     return *out;
 }
 
-Keyframe keyAt(const Placement& p, int frame) {
-    if (p.keys.empty()) return Keyframe{frame};
-    size_t i = 0;
-    while (i + 1 < p.keys.size() && p.keys[i + 1].frame <= frame) ++i;
+namespace {
+// The values at frame, where key i is the last one at or before it.
+Keyframe keyBetween(const Placement& p, int frame, size_t i) {
     const Keyframe& k = p.keys[i];
     if (!k.tween || i + 1 >= p.keys.size() || frame <= k.frame) return k;
     const Keyframe& n = p.keys[i + 1];
@@ -36,6 +35,22 @@ Keyframe keyAt(const Placement& p, int frame) {
     out.rotation = mix(k.rotation, n.rotation);
     out.alpha = mix(k.alpha, n.alpha);
     return out;
+}
+}  // namespace
+
+Keyframe keyAt(const Placement& p, int frame) {
+    KeyCursor fresh;
+    return keyAt(p, frame, fresh);
+}
+
+Keyframe keyAt(const Placement& p, int frame, KeyCursor& cursor) {
+    if (p.keys.empty()) return Keyframe{frame};
+    // Every key the cursor passed had a frame at or before the cursor's frame, so at or
+    // before this one too: the search from the start would pass them all the same.
+    size_t i = cursor.used && cursor.frame <= frame && cursor.index < p.keys.size() ? cursor.index : 0;
+    while (i + 1 < p.keys.size() && p.keys[i + 1].frame <= frame) ++i;
+    cursor = {i, frame, true};
+    return keyBetween(p, frame, i);
 }
 
 }  // namespace engine

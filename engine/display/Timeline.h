@@ -52,5 +52,21 @@ struct Timeline {
 
 // Keyframe values of a placement at a frame (tweened where the key says so).
 Keyframe keyAt(const Placement& p, int frame);
+// Where the last search for one placement's key ended. A playhead mostly moves forward,
+// and every key passed on the way to an earlier frame is passed again for a later one.
+struct KeyCursor {
+    std::size_t index = 0;
+    int frame = 0;
+    bool used = false;
+};
+// keyAt, searching on from the cursor when the frame is not before the cursor's.
+Keyframe keyAt(const Placement& p, int frame, KeyCursor& cursor);
+// Whether keyAt(p, frame, cursor) would give the very key the cursor's last search gave,
+// one held as it is (not tweened): what was applied then still stands.
+inline bool keyStillHolds(const Placement& p, int frame, const KeyCursor& cursor) {
+    const std::size_t i = cursor.index;
+    return cursor.used && cursor.frame <= frame && i < p.keys.size() && !p.keys[i].tween &&
+           (i + 1 == p.keys.size() || p.keys[i + 1].frame > frame);
+}
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #include "stages/fan_meeting/Customer.h"
 
 #include <memory>
+#include <string_view>
 
 #include "engine/assets/ClassRegistry.h"
 
 int Customer::numberOf(const std::string& elementName) {
-    static const std::string prefix = "customer";
-    if (elementName.size() <= prefix.size() || elementName.compare(0, prefix.size(), prefix) != 0) return 0;
+    // Asked for every fan name on every wiring pass: no string is made.
+    constexpr std::string_view prefix = "customer";
+    if (elementName.size() <= prefix.size() || std::string_view(elementName).substr(0, prefix.size()) != prefix) return 0;
     if (elementName[prefix.size()] == '0') return 0;
     int n = 0;
     for (size_t i = prefix.size(); i < elementName.size(); ++i) {

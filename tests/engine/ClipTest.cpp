@@ -303,3 +303,51 @@ TEST_F(ClipTest, AFrozenContainerHoldsItsClipsWhereTheyStandUntilThawed) {
     EXPECT_EQ(w->currentFrame(), 4);
     EXPECT_EQ(entered, std::vector<int>{4});
 }
+
+// A keyed child follows its keys whichever way the playhead goes: held keys, tweens, jumps
+// back into and out of a tween.
+TEST_F(ClipTest, KeyedChildrenFollowThePlayheadForwardAndBack) {
+    lib.loadText(R"({"symbols": {"Slider": {"frames": 8, "layers": [{"placements": [
+        {"symbol": "Box", "name": "box", "frames": [1, 8],
+         "keys": [{"frame": 1, "x": 0}, {"frame": 3, "x": 30, "tween": "linear"}, {"frame": 5, "x": 50}]}]}]}}})",
+                 "slider.json");
+    auto s = place("Slider");
+    struct Step { int frame; double x; };
+    const Step steps[] = {{1, 0}, {2, 0}, {3, 30}, {4, 40}, {5, 50}, {6, 50}, {2, 0}, {7, 50}, {4, 40}, {3, 30}, {8, 50}, {1, 0}};
+    for (const Step& st : steps) {
+        s->gotoAndStop(st.frame);
+        EXPECT_DOUBLE_EQ(s->childByName("box")->x(), st.x) << "frame " << st.frame;
+    }
+}
+
+// A clip that an earlier clip's frame script destroys in the same tick is left out of the
+// rest of that tick, and the next tick plays what is left.
+TEST_F(ClipTest, AClipDestroyedByAnEarlierOneInTheSameTickIsLeftOut) {
+    auto first = place("Walker");
+    auto second = place("Walker");
+    int secondRuns = 0;
+    second->addFrameScript(2, [&](Clip&) { ++secondRuns; });
+    Clip* doomed = second.get();
+    second.reset();  // the stage holds it alone
+    first->addFrameScript(2, [doomed](Clip& c) { c.stage()->removeChild(doomed); });
+    stage->tick();
+    EXPECT_EQ(secondRuns, 0);
+    EXPECT_EQ(stage->numChildren(), 1);
+    stage->tick();
+    EXPECT_EQ(first->currentFrame(), 3);
+}
+
+// Scripts given to a symbol after its instances have already run frames reach them, and
+// clearing them stops them.
+TEST_F(ClipTest, SymbolScriptsAddedOrClearedLaterReachRunningClips) {
+    auto w = place("Walker");
+    stage->tick();  // frame 2: the symbol's scripts were looked up
+    int runs = 0;
+    ASSERT_TRUE(lib.addFrameScript("Walker", 3, [&](Clip&) { ++runs; }));
+    stage->tick();
+    EXPECT_EQ(runs, 1);
+    lib.clearFrameScripts();
+    w->gotoAndStop(1);
+    w->gotoAndStop(3);
+    EXPECT_EQ(runs, 1);
+}

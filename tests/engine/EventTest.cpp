@@ -291,3 +291,68 @@ TEST_F(EventTest, RemovingAListenerRemovesItEvenAfterAnEarlierOneOfTheSameKeyExp
     stage->pointerDown({5, 5});
     EXPECT_EQ(oldCalls + newCalls, 0);
 }
+
+// Where an object is on the stage follows every change above it: its own moves, its
+// parents' moves and keys, a new parent, a parent that is gone.
+TEST_F(EventTest, StagePositionsFollowEveryChangeAbove) {
+    auto outer = std::make_shared<Clip>();
+    auto inner = std::make_shared<Clip>();
+    stage->addChild(outer);
+    outer->addChild(inner);
+    auto b = button("b", 5, 0, inner.get());
+    auto other = std::make_shared<Clip>();
+    other->setPosition(1000, 0);
+    stage->addChild(other);
+    auto walker = place("Walker");  // its lamp is keyed: 0 at frame 1, 100 at frame 5
+    auto* lamp = asContainer(walker->childByName("lamp"));
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Point expected;
+    };
+    const Case cases[] = {
+        {"at first", [] {}, {5, 0}},
+        {"the object moves", [&] { b->setX(6); }, {6, 0}},
+        {"its parent moves", [&] { inner->setY(10); }, {6, 10}},
+        {"the outermost scales", [&] { outer->setScale(2); }, {12, 20}},
+        {"taken out", [&] { inner->removeChild(b.get()); }, {6, 0}},
+        {"put back", [&] { inner->addChild(b); }, {12, 20}},
+        {"a new parent", [&] { other->addChild(b); }, {1006, 0}},
+        {"moved between keys", [&] {
+             lamp->addChild(b);
+             walker->gotoAndStop(5);
+         }, {106, 0}},
+        {"back to the first key", [&] { walker->gotoAndStop(1); }, {6, 0}},
+        {"its parent goes", [&] {
+             other->addChild(b);
+             stage->removeChild(other.get());
+             other.reset();
+         }, {6, 0}},
+    };
+    for (const Case& c : cases) {
+        b->localToGlobal({0, 0});  // what was known before the change
+        c.change();
+        EXPECT_EQ(b->localToGlobal({0, 0}), c.expected) << c.what;
+    }
+}
+
+// Each of an object's listeners of a type runs once in order, however many there are,
+// and one removed by an earlier one in the same dispatch does not run.
+TEST_F(EventTest, EveryListenerRunsOnceWhateverTheirNumber) {
+    for (int count = 1; count <= 7; ++count) {
+        auto box = button("box", 0, 0, stage.get());
+        std::vector<int> ran;
+        std::vector<int> keys(count);
+        for (int i = 0; i < count; ++i)
+            box->addListener(EventType::Tick, &keys[i], [&, i](Event&) {
+                ran.push_back(i);
+                if (i == 1 && count > 3) box->removeListener(EventType::Tick, &keys[3]);
+            });
+        stage->tick();
+        std::vector<int> expected;
+        for (int i = 0; i < count; ++i)
+            if (!(i == 3 && count > 3)) expected.push_back(i);
+        EXPECT_EQ(ran, expected) << count << " listeners";
+        stage->removeChild(box.get());
+    }
+}

@@ -286,3 +286,18 @@ TEST(LibraryTest, NestingIsBoundedAndCheckedInOnePass) {
         << b.x << " " << b.y << " " << b.width << " " << b.height;
     EXPECT_GT(b.width, 0);
 }
+
+// A placement made by code builds what it names now, also when it named another symbol
+// the last time it was built.
+TEST(LibraryTest, APlacementBuildsTheSymbolItNamesNow) {
+    SymbolLibrary lib(FIXTURES_DIR);
+    lib.loadFolder("symbols");
+    Placement p;
+    for (const char* symbol : {"Walker", "Blinker", "Walker", "Ghost", "Box"}) {
+        p.symbol = symbol;
+        auto made = lib.instantiate(p);
+        auto* clip = made ? made->asClip() : nullptr;
+        if (std::string(symbol) == "Ghost") EXPECT_EQ(made, nullptr);
+        else ASSERT_TRUE(clip && clip->symbolName() == symbol) << symbol;
+    }
+}
