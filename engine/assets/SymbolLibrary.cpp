@@ -670,16 +670,18 @@ void SymbolLibrary::loadText(const std::string& text, const std::string& file,
 void SymbolLibrary::commit(std::vector<Pending>& batch) {
     for (auto& b : batch) {
         std::string n = b.timeline->symbol;
-        symbols_[n] = std::move(b.timeline);
+        auto& slot = symbols_[n];
+        slot = std::move(b.timeline);
+        byName_[symbols_.find(n)->first] = slot.get();
     }
     placedTimelines_.clear();
 }
 
-bool SymbolLibrary::has(std::string_view symbol) const { return symbols_.find(symbol) != symbols_.end(); }
+bool SymbolLibrary::has(std::string_view symbol) const { return byName_.count(symbol) != 0; }
 
 const Timeline* SymbolLibrary::timeline(std::string_view symbol) const {
-    auto it = symbols_.find(symbol);
-    return it == symbols_.end() ? nullptr : it->second.get();
+    auto it = byName_.find(symbol);
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 std::vector<std::string> SymbolLibrary::symbols() const {

@@ -103,6 +103,8 @@ private:
     std::filesystem::path root_;
     std::uint64_t serial_;
     std::map<std::string, std::unique_ptr<Timeline>, std::less<>> symbols_;
+    // The same by hash, for the lookups of play (its keys are symbols_'s own).
+    std::unordered_map<std::string_view, const Timeline*> byName_;
     std::map<std::string, std::shared_ptr<const SvgDocument>> documents_;
     std::map<std::string, std::map<int, std::vector<FrameScript>>> scripts_;
     std::uint64_t scriptsVersion_;
