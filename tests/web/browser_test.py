@@ -207,12 +207,22 @@ def lifecycle_checks(page):
     """The back gesture and Escape are the back key; a hidden page pauses a stage; the
     picture follows a resize; held upright the page asks to be turned."""
     failures, b = [], page.b
+    def settles(check, seconds=5):
+        # The browser reports some things a moment later (popstate, a resize): tick on
+        # until they have reached the game, or give up.
+        deadline = time.time() + seconds
+        while True:
+            page.take_input()
+            page.ok("tick")
+            if check() or time.time() > deadline:
+                return check()
+            time.sleep(0.05)
+
     for name, act in (("the back gesture", lambda: b.evaluate("history.back(), 1")),
                       ("Escape", lambda: b.key("Escape", "Escape", 27))):
         to_tutorial(page)
         act()
-        time.sleep(0.2)  # history.back() reports its popstate asynchronously
-        page.take_input()
+        settles(lambda: "Tutorial_Limelight" not in page.ok("get screens"))
         page.ok("tick 5")
         screens = page.ok("get screens")
         if "Tutorial_Limelight" in screens:
@@ -232,15 +242,13 @@ def lifecycle_checks(page):
         failures.append("a hidden page did not pause the stage: state %s" % state)
 
     b.call("Emulation.setDeviceMetricsOverride", width=1024, height=768, deviceScaleFactor=1, mobile=False)
-    time.sleep(0.3)
-    page.take_input()
-    page.ok("tick 2")
+    settles(lambda: b.evaluate("[Module.canvas.width, Module.canvas.height]") == [1024, 768])
     size = b.evaluate("[Module.canvas.width, Module.canvas.height]")
     if size != [1024, 768]:
         failures.append("the picture did not follow the window to 1024 x 768: %s" % size)
     # Held upright, the page asks to be turned.
     b.call("Emulation.setDeviceMetricsOverride", width=480, height=800, deviceScaleFactor=1, mobile=False)
-    time.sleep(0.3)
+    settles(lambda: b.evaluate("getComputedStyle(document.getElementById('turn')).display") == "flex")
     if b.evaluate("getComputedStyle(document.getElementById('turn')).display") != "flex":
         failures.append("held upright, the page did not ask to be turned sideways")
     b.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=1, mobile=False)
