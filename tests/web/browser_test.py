@@ -106,20 +106,23 @@ class Page:
                 self.b.touch("touchEnd")
         self.take_input()
 
-    def play(self, path, stop_at=None):
+    def run(self, line):
+        """One line: a pointer command as real input, anything else through the protocol."""
+        words = line.split()
+        if words[0] in POINTER:
+            self.pointer(words)
+        else:
+            self.ok(line)
+
+    def play(self, path):
         with open(path, encoding="utf-8") as f:
             for number, raw in enumerate(f, 1):
                 line = raw.strip()
                 if not line or line.startswith("#"):
                     continue
-                if stop_at and line.startswith(stop_at):
-                    return
-                words = line.split()
                 try:
-                    if words[0] in POINTER:
-                        self.pointer(words)
-                    elif words[0] != "screenshot":  # the page's pictures are taken below
-                        self.ok(line)
+                    if not line.startswith("screenshot"):  # the page's pictures are taken below
+                        self.run(line)
                 except (Failure, BrowserError) as e:
                     raise Failure("%s:%d: %s" % (os.path.basename(path), number, e))
 
@@ -174,8 +177,7 @@ def main():
             for name, script in (("welcome screen", startup), ("photo shoot", stage)):
                 page.load()
                 for line in script:
-                    words = line.split()
-                    page.pointer(words) if words[0] in POINTER else page.ok(line)
+                    page.run(line)
                 shot = read_png_bytes(b.screenshot())
                 with tempfile.TemporaryDirectory() as tmp:
                     native = native_picture(limelight, script, os.path.join(tmp, "native.png"))
@@ -200,7 +202,7 @@ def to_tutorial(page):
     for line in ("until exists start2 == true within 400", "tick 10", "tap start2",
                  "until screens ~ Welcome_Limelight within 50", "tap BtnPlay",
                  "until screens ~ Tutorial_Limelight within 50"):
-        page.pointer(line.split()) if line.split()[0] in POINTER else page.ok(line)
+        page.run(line)
 
 
 def lifecycle_checks(page):
