@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/FileMemo.h"
 
 namespace {
 
@@ -156,11 +160,16 @@ template <std::size_t N>
 const Entry* entry(const std::array<Entry, N>& table, int id) {
     return id >= 0 && id < int(N) ? &table[std::size_t(id)] : nullptr;
 }
+// Names to identifiers, for the catalogue and for callers that name a sound.
 template <std::size_t N>
-int idOf(const std::array<Entry, N>& table, const std::string& name) {
-    for (auto& e : table)
-        if (name == e.name) return e.id;
-    return -1;
+std::unordered_map<std::string_view, int> indexOf(const std::array<Entry, N>& table) {
+    std::unordered_map<std::string_view, int> index;
+    for (auto& e : table) index.emplace(e.name, e.id);
+    return index;
+}
+int idIn(const std::unordered_map<std::string_view, int>& index, std::string_view name) {
+    auto it = index.find(name);
+    return it == index.end() ? -1 : it->second;
 }
 
 std::string join(const std::vector<std::string>& parts, const char* sep) {
@@ -169,11 +178,31 @@ std::string join(const std::vector<std::string>& parts, const char* sep) {
     return out;
 }
 
-// Catalogue files stay inside the sounds folder.
-bool isPlainRelative(const std::string& file) {
-    std::filesystem::path p(file);
-    if (file.empty() || p.is_absolute() || p.has_root_name()) return false;
-    return std::none_of(p.begin(), p.end(), [](const std::filesystem::path& part) { return part == ".."; });
+// Catalogue files stay inside the sounds folder: relative, and no part of the path is "..".
+bool isPlainRelative(std::string_view file) {
+    if (file.empty() || file.front() == '/') return false;
+    for (std::size_t start = 0; start <= file.size();) {
+        std::size_t end = std::min(file.find('/', start), file.size());
+        if (file.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// A file in a folder, as std::filesystem::path's operator/ joins them on this system.
+std::string inFolder(const std::string& folder, const std::string& file) {
+    if (folder.empty()) return file;
+    return folder.back() == '/' ? folder + file : folder + '/' + file;
+}
+
+// The whole of a file, or false if it cannot be read.
+bool readWhole(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = std::move(all).str();
+    return true;
 }
 
 }  // namespace
@@ -198,8 +227,14 @@ std::string SC::soundName(int id) {
     auto* e = entry(kSounds, id);
     return e ? e->name : "";
 }
-int SC::musicId(const std::string& name) { return idOf(kMusic, name); }
-int SC::soundId(const std::string& name) { return idOf(kSounds, name); }
+int SC::musicId(const std::string& name) {
+    static const auto index = indexOf(kMusic);
+    return idIn(index, name);
+}
+int SC::soundId(const std::string& name) {
+    static const auto index = indexOf(kSounds);
+    return idIn(index, name);
+}
 double SC::musicGain(int id) {
     auto* e = entry(kMusic, id);
     return e ? e->gain : 0;
@@ -215,7 +250,11 @@ bool SC::soundLoops(int id) {
 
 SC::SoundController_Limelight(engine::AudioDevice& device, const std::string& soundsFolder, Report report)
     : device_(device), folder_(soundsFolder) {
-    readCatalogue(soundsFolder);
+    // The catalogue is read once per process while it stays unchanged.
+    static engine::FileMemo<std::shared_ptr<const Catalogue>> catalogues;
+    catalogue_ = catalogues.get(inFolder(soundsFolder, "catalogue.json"),
+                                [](const std::string& path) { return std::make_shared<const Catalogue>(readCatalogue(path)); });
+    problems_ = catalogue_->problems;
     musics.reserve(kMusicCount);
     sounds.reserve(kSoundCount);
     for (int id = 0; id < kMusicCount; ++id) createMusicObject(id);
@@ -227,8 +266,7 @@ SC::SoundController_Limelight(engine::AudioDevice& device, const std::string& so
         problems_.push_back(std::to_string(loadFailures_.size()) +
                             " recording(s) could not be loaded, their sounds stay silent: " +
                             join(loadFailures_, "; "));
-    musicFiles_.clear();
-    soundFiles_.clear();
+    catalogue_.reset();
     loaded_.clear();
     unnamed_.clear();
     loadFailures_.clear();
@@ -241,31 +279,31 @@ SC::SoundController_Limelight(engine::AudioDevice& device, const std::string& so
     }
 }
 
-void SC::readCatalogue(const std::string& soundsFolder) {
-    std::string path = (std::filesystem::path(soundsFolder) / "catalogue.json").string();
-    std::ifstream in(path);
-    if (!in) {
-        problems_.push_back("cannot read the sound catalogue " + path + "; the game plays without sound");
-        return;
+SC::Catalogue SC::readCatalogue(const std::string& path) {
+    Catalogue c;
+    std::string text;
+    if (!readWhole(path, text)) {
+        c.problems.push_back("cannot read the sound catalogue " + path + "; the game plays without sound");
+        return c;
     }
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(in);
+        doc = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
-        problems_.push_back("the sound catalogue " + path + " is not valid JSON (" + e.what() +
-                            "); the game plays without sound");
-        return;
+        c.problems.push_back("the sound catalogue " + path + " is not valid JSON (" + e.what() +
+                             "); the game plays without sound");
+        return c;
     }
     if (!doc.is_object()) {
-        problems_.push_back("the sound catalogue " + path + " is not a JSON object; the game plays without sound");
-        return;
+        c.problems.push_back("the sound catalogue " + path + " is not a JSON object; the game plays without sound");
+        return c;
     }
     std::vector<std::string> unknown, broken, loopDiffers;
     auto readKind = [&](const char* kind, std::map<std::string, std::string>& files, bool music) {
         auto it = doc.find(kind);
         if (it == doc.end() || !it->is_object()) {
-            problems_.push_back("the sound catalogue " + path + " has no \"" + kind + "\" object; " +
-                                (music ? "the music" : "the effects") + " stay silent");
+            c.problems.push_back("the sound catalogue " + path + " has no \"" + kind + "\" object; " +
+                                 (music ? "the music" : "the effects") + " stay silent");
             return false;
         }
         for (auto& [name, item] : it->items()) {
@@ -288,16 +326,17 @@ void SC::readCatalogue(const std::string& soundsFolder) {
         }
         return true;
     };
-    haveMusic_ = readKind("music", musicFiles_, true);
-    haveSounds_ = readKind("sounds", soundFiles_, false);
+    c.haveMusic = readKind("music", c.musicFiles, true);
+    c.haveSounds = readKind("sounds", c.soundFiles, false);
     if (!unknown.empty())
-        problems_.push_back("the sound catalogue " + path + " names identifiers the game does not have: " +
-                            join(unknown, ", "));
+        c.problems.push_back("the sound catalogue " + path + " names identifiers the game does not have: " +
+                             join(unknown, ", "));
     if (!broken.empty())
-        problems_.push_back("the sound catalogue " + path +
-                            " has entries without a file name inside the sounds folder: " + join(broken, ", "));
+        c.problems.push_back("the sound catalogue " + path +
+                             " has entries without a file name inside the sounds folder: " + join(broken, ", "));
     if (!loopDiffers.empty())
-        problems_.push_back("the sound catalogue " + path + " disagrees on looping for " + join(loopDiffers, ", "));
+        c.problems.push_back("the sound catalogue " + path + " disagrees on looping for " + join(loopDiffers, ", "));
+    return c;
 }
 
 int SC::recordingFor(const std::map<std::string, std::string>& files, bool listed, const std::string& name) {
@@ -311,7 +350,7 @@ int SC::recordingFor(const std::map<std::string, std::string>& files, bool liste
     // The fans' voice sets are shared: one recording, several entries.
     if (auto done = loaded_.find(it->second); done != loaded_.end()) return done->second;
     std::string error;
-    int recording = device_.load((std::filesystem::path(folder_) / it->second).string(), error);
+    int recording = device_.load(inFolder(folder_, it->second), error);
     if (recording < 0) loadFailures_.push_back(error);
     loaded_[it->second] = recording;
     return recording;
@@ -319,7 +358,7 @@ int SC::recordingFor(const std::map<std::string, std::string>& files, bool liste
 
 void SC::createMusicObject(int id) {
     const Entry& e = kMusic[std::size_t(id)];
-    CustomSound& s = musics.emplace_back(device_, recordingFor(musicFiles_, haveMusic_, e.name));
+    CustomSound& s = musics.emplace_back(device_, recordingFor(catalogue_->musicFiles, catalogue_->haveMusic, e.name));
     s.setCustomVolume(e.gain);
     s.setLoop(true);
     s.setListener([this, id](bool started) {
@@ -329,7 +368,7 @@ void SC::createMusicObject(int id) {
 
 void SC::createSoundObject(int id) {
     const Entry& e = kSounds[std::size_t(id)];
-    CustomSound& s = sounds.emplace_back(device_, recordingFor(soundFiles_, haveSounds_, e.name));
+    CustomSound& s = sounds.emplace_back(device_, recordingFor(catalogue_->soundFiles, catalogue_->haveSounds, e.name));
     s.setCustomVolume(e.gain);
     s.setLoop(e.loops);
     s.setListener([this, id](bool started) {

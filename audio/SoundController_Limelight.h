@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -212,7 +213,15 @@ public:
     const std::vector<std::string>& problems() const { return problems_; }
 
 private:
-    void readCatalogue(const std::string& soundsFolder);
+    // What the catalogue says: the file of each track and effect by identifier name (""
+    // for an entry without a usable one), whether it has each kind at all, and what is
+    // wrong with it.
+    struct Catalogue {
+        std::map<std::string, std::string> musicFiles, soundFiles;
+        bool haveMusic = false, haveSounds = false;
+        std::vector<std::string> problems;
+    };
+    static Catalogue readCatalogue(const std::string& path);
     int recordingFor(const std::map<std::string, std::string>& files, bool listed, const std::string& name);
     void createMusicObject(int id);
     void createSoundObject(int id);
@@ -223,10 +232,9 @@ private:
     Observer observer_;
     std::vector<std::string> problems_;
     // Loading state, only while the controller is made.
-    std::map<std::string, std::string> musicFiles_, soundFiles_;
+    std::shared_ptr<const Catalogue> catalogue_;
     std::map<std::string, int> loaded_;
     std::vector<std::string> unnamed_, loadFailures_;
-    bool haveMusic_ = false, haveSounds_ = false;
 
     std::vector<CustomSound> musics;
     std::vector<CustomSound> sounds;

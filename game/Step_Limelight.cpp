@@ -1,6 +1,7 @@
 #include "game/Step_Limelight.h"
 
 #include <map>
+#include <optional>
 
 #include "engine/assets/SymbolLibrary.h"
 #include "game/Limelight.h"
@@ -16,6 +17,9 @@ struct Entry {
     std::string className;
     StageRegistry::Factory factory;
     StageRegistry::Contract contract = nullptr;
+    // What the contract lists, made the first time it is checked: every game started in
+    // one process checks its assets.
+    std::optional<std::vector<engine::SymbolLibrary::Requirement>> needs;
 };
 std::map<int, Entry>& table() {
     static std::map<int, Entry> t;
@@ -36,7 +40,8 @@ std::vector<std::string> StageRegistry::assetProblems(const engine::SymbolLibrar
             continue;
         }
         if (!e.contract) continue;
-        for (std::string& p : lib.checkContract(e.contract())) out.push_back(std::move(p));
+        if (!e.needs) e.needs = e.contract();
+        for (std::string& p : lib.checkContract(*e.needs)) out.push_back(std::move(p));
     }
     return out;
 }

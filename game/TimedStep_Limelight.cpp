@@ -157,6 +157,11 @@ Limelight* TimedStep_Limelight::controller() const {
 void TimedStep_Limelight::wireClips() {
     // Instances may be made anew when a view of the stage is entered again; each new one
     // gets the actions before it first advances (ticks reach stages before playheads).
+    // What is found and wired follows from the tree alone, so until the tree changes
+    // there is nothing new to wire.
+    const std::uint64_t version = treeVersion();
+    if (version != 0 && version == wiredAt_) return;
+    wiredAt_ = version;
     if (engine::Clip* s = clip("scoreMc"); s && !sameLive(wiredScore_, s)) {
         wireScoreDisplay(*s);
         wiredScore_ = s->weak_from_this();

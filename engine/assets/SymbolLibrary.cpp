@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -774,39 +775,64 @@ const std::vector<FrameScript>* SymbolLibrary::symbolScripts(const std::string& 
 
 std::vector<std::string> SymbolLibrary::checkContract(const std::vector<Requirement>& reqs) const {
     std::vector<std::string> out;
+    // What each name placed on a timeline stands for: the distinct timelines of its spans
+    // in layer and span order (null where a span is not a clip). Gathered the first time a
+    // path goes through it: contracts name many children of few symbols, and a child placed
+    // on many spans is mostly the same symbol throughout, so each is walked once.
+    struct Named {
+        std::vector<const Placement*> spans;
+        std::vector<const Timeline*> clips;
+        bool resolved = false;
+    };
+    std::unordered_map<const Timeline*, std::unordered_map<std::string_view, Named>> named;
+    auto placed = [&](const Timeline* at, std::string_view name) -> const std::vector<const Timeline*>* {
+        auto [it, fresh] = named.try_emplace(at);
+        if (fresh)
+            for (auto& layer : at->layers)
+                for (auto& p : layer.placements) it->second[p.name].spans.push_back(&p);
+        auto found = it->second.find(name);
+        if (found == it->second.end()) return nullptr;
+        Named& n = found->second;
+        if (!n.resolved) {
+            for (const Placement* p : n.spans) {
+                const Timeline* sub = p->kind == Placement::Kind::Symbol ? timeline(p->symbol) : nullptr;
+                if (std::find(n.clips.begin(), n.clips.end(), sub) == n.clips.end()) n.clips.push_back(sub);
+            }
+            n.resolved = true;
+        }
+        return &n.clips;
+    };
+    // Walk the path of instance names through the timelines they are placed on; the
+    // label and frame then refer to the last child's own timeline. One name may be
+    // placed on several spans with different symbols: every such path counts.
+    std::vector<const Timeline*> ends;  // null: that child is not a clip
+    auto walk = [&](auto& self, const Timeline* at, std::string_view rest) -> void {
+        auto dot = rest.find('.');
+        std::string_view part = rest.substr(0, dot);
+        std::string_view next = dot == std::string_view::npos ? std::string_view{} : rest.substr(dot + 1);
+        const auto* subs = placed(at, part);
+        if (!subs) return;
+        for (const Timeline* sub : *subs) {
+            if (next.empty()) ends.push_back(sub);
+            else if (sub) self(self, sub, next);
+        }
+    };
     for (auto& r : reqs) {
-        std::string who = "symbol '" + r.symbol + "'";
+        auto symbol = [&] { return "symbol '" + r.symbol + "'"; };
         const Timeline* tl = timeline(r.symbol);
         if (!tl) {
-            out.push_back(who + ": missing");
+            out.push_back(symbol() + ": missing");
             continue;
         }
-        // Walk the path of instance names through the timelines they are placed on; the
-        // label and frame then refer to the last child's own timeline. One name may be
-        // placed on several spans with different symbols: every such path counts.
-        std::vector<const Timeline*> ends;  // null: that child is not a clip
-        std::function<void(const Timeline*, std::string_view)> walk = [&](const Timeline* at, std::string_view rest) {
-            auto dot = rest.find('.');
-            std::string_view part = rest.substr(0, dot);
-            std::string_view next = dot == std::string_view::npos ? std::string_view{} : rest.substr(dot + 1);
-            for (auto& layer : at->layers)
-                for (auto& p : layer.placements) {
-                    if (p.name != part) continue;
-                    const Timeline* sub = p.kind == Placement::Kind::Symbol ? timeline(p.symbol) : nullptr;
-                    if (next.empty()) ends.push_back(sub);
-                    else if (sub) walk(sub, next);
-                }
-        };
+        ends.clear();
         if (r.child.empty()) ends.push_back(tl);
-        else walk(tl, r.child);
-        if (!r.child.empty()) {
-            if (ends.empty()) {
-                out.push_back(who + ": no child '" + r.child + "'");
-                continue;
-            }
-            who += " child '" + r.child + "'";
+        else walk(walk, tl, r.child);
+        if (!r.child.empty() && ends.empty()) {
+            out.push_back(symbol() + ": no child '" + r.child + "'");
+            continue;
         }
         if (r.label.empty() && r.frame <= 0) continue;
+        auto who = [&] { return r.child.empty() ? symbol() : symbol() + " child '" + r.child + "'"; };
         auto hasLabel = [&](const Timeline* t) { return r.label.empty() || t->frameOfLabel(r.label) != 0; };
         auto hasFrame = [&](const Timeline* t) { return r.frame <= 0 || r.frame <= t->totalFrames; };
         // The clip that meets the need, else the one that comes closest, for the message.
@@ -815,12 +841,12 @@ std::vector<std::string> SymbolLibrary::checkContract(const std::vector<Requirem
         for (const Timeline* t : ends)
             if (t && (!best || score(t) > score(best))) best = t;
         if (!best) {
-            out.push_back(who + ": is not a clip");
+            out.push_back(who() + ": is not a clip");
             continue;
         }
-        if (!hasLabel(best)) out.push_back(who + ": no label '" + r.label + "'");
+        if (!hasLabel(best)) out.push_back(who() + ": no label '" + r.label + "'");
         if (!hasFrame(best))
-            out.push_back(who + ": no frame " + std::to_string(r.frame) + " (has " + std::to_string(best->totalFrames) + ")");
+            out.push_back(who() + ": no frame " + std::to_string(r.frame) + " (has " + std::to_string(best->totalFrames) + ")");
     }
     return out;
 }

@@ -4,16 +4,14 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <filesystem>
-#include <mutex>
-#include <unordered_map>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <vector>
+
+#include "engine/core/FileMemo.h"
 
 namespace engine {
 
@@ -231,40 +229,22 @@ bool readUncached(const std::string& path, RecordingInfo& info, std::string& err
 }  // namespace
 
 bool readRecordingInfo(const std::string& path, RecordingInfo& info, std::string& error) {
-    // What a file holds is read once per process (every game started in one process
-    // prepares every recording): a file is known again by its path, size and time of
-    // change, and only once it has stood unchanged for a while, since a file rewritten
-    // within the file system's clock step keeps its time.
-    struct Seen {
-        std::uintmax_t size = 0;
-        std::filesystem::file_time_type changed;
+    // What a file holds is read once per process: every game started in one process
+    // prepares every recording.
+    struct Read {
         bool ok = false;
         RecordingInfo info;
         std::string error;
     };
-    static std::mutex lock;
-    static std::unordered_map<std::string, Seen> seen;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    const auto changed = ec ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(path, ec);
-    const bool settled = !ec && std::filesystem::file_time_type::clock::now() - changed > std::chrono::seconds(2);
-    if (settled) {
-        std::lock_guard<std::mutex> hold(lock);
-        if (auto it = seen.find(path); it != seen.end() && it->second.size == size && it->second.changed == changed) {
-            if (it->second.ok) info = it->second.info;
-            else error = it->second.error;
-            return it->second.ok;
-        }
-    }
-    Seen now{size, changed, false, {}, {}};
-    now.ok = readUncached(path, now.info, now.error);
-    if (now.ok) info = now.info;
-    else error = now.error;
-    if (settled) {
-        std::lock_guard<std::mutex> hold(lock);
-        seen[path] = now;
-    }
-    return now.ok;
+    static FileMemo<Read> seen;
+    Read read = seen.get(path, [](const std::string& p) {
+        Read r;
+        r.ok = readUncached(p, r.info, r.error);
+        return r;
+    });
+    if (read.ok) info = read.info;
+    else error = read.error;
+    return read.ok;
 }
 
 }  // namespace engine

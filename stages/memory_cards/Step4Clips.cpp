@@ -16,6 +16,17 @@ Step4_Limelight* stageOf(engine::Clip& c) { return dynamic_cast<Step4_Limelight*
 bool Step4_Limelight::firstTimeWired(engine::DisplayObject* o) { return wired_.first(o); }
 
 void Step4_Limelight::wireClips() {
+    // Everything but the director's line follows from the tree alone and has nothing new
+    // to wire until the tree changes; his line is wired by the label he shows.
+    const std::uint64_t version = treeVersion();
+    if (version == 0 || version != cardsWiredAt_) {
+        cardsWiredAt_ = version;
+        wireTreeClips();
+    }
+    if (engine::Clip* d = clip("director")) wireDialogue(*d);
+}
+
+void Step4_Limelight::wireTreeClips() {
     if (engine::Clip* p = clip("pippa"); p && firstTimeWired(p)) wirePippa(*p);
 
     if (engine::Clip* b = clip("bubbleD"); b && firstTimeWired(b)) {
@@ -37,7 +48,6 @@ void Step4_Limelight::wireClips() {
 
     for (int n = 1; n <= 4; ++n)
         if (engine::Clip* c = card(n)) wireCard(*c);
-    if (engine::Clip* d = clip("director")) wireDialogue(*d);
 }
 
 // Each pose ends on the last frame of its section and hands back to the stage. (Her

@@ -530,18 +530,18 @@ std::optional<std::string> Step4_Limelight::field(const std::string& name) const
         for (const auto& x : v) s += (s.empty() ? "" : " ") + x;
         return Inspector::format(s);
     };
-    const std::pair<const char*, int> ints[] = {{"poseCnt", poseCnt}, {"openCnt", openCnt},   {"closeCnt", closeCnt},
+    const std::pair<std::string_view, int> ints[] = {{"poseCnt", poseCnt}, {"openCnt", openCnt},   {"closeCnt", closeCnt},
                                                 {"loopCnt", loopCnt}, {"bubbleCnt", bubbleCnt}};
     for (auto& [n, v] : ints)
         if (name == n) return Inspector::format(v);
-    const std::pair<const char*, bool> flags[] = {
+    const std::pair<std::string_view, bool> flags[] = {
         {"isTutorial", isTutorial}, {"endFlag", endFlag},     {"isTrue", isTrue},   {"canPick", canPick},
         {"canShow", canShow},       {"showBubbleD", showBubbleD}, {"isCan1", isCan1}, {"isCan2", isCan2},
         {"isCan3", isCan3},         {"jolFlag1", jolFlag1},   {"timerFlag", timerFlag}, {"timerFlag1", timerFlag1},
         {"isHappy", isHappy}};
     for (auto& [n, v] : flags)
         if (name == n) return Inspector::format(v);
-    const std::pair<const char*, const std::vector<std::string>*> lists[] = {
+    const std::pair<std::string_view, const std::vector<std::string>*> lists[] = {
         {"posArray2", &posArray2}, {"posArray1", &posArray1}, {"posArray", &posArray}, {"dirExp", &dirExp}};
     for (auto& [n, v] : lists)
         if (name == n) return list(*v);

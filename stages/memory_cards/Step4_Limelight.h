@@ -108,6 +108,7 @@ private:
 
     // Frame actions for the clips this stage drives; each instance is wired once.
     void wireClips();
+    void wireTreeClips();
     void wirePippa(engine::Clip& pippa);
     void wireCard(engine::Clip& holder);
     void wireDialogue(engine::Clip& director);
@@ -115,4 +116,5 @@ private:
 
     Awaiting awaiting_ = Awaiting::Nothing;
     stage_support::WiredOnce wired_;
+    std::uint64_t cardsWiredAt_ = 0;  // the tree version wireTreeClips last ran at
 };
