@@ -166,9 +166,11 @@ TEST(LibraryTest, SymbolScriptsReachEveryInstance) {
 TEST(LibraryTest, ContractCheckReportsWhatTheAssetsLack) {
     SymbolLibrary lib(FIXTURES_DIR);
     lib.loadFolder("symbols");
-    // One instance name on two spans, each with another symbol: either may meet a need.
+    // One instance name on several spans, with another symbol or the same again: any may
+    // meet a need.
     lib.loadText(R"({"symbols": {"Swap": {"frames": 2, "layers": [{"placements": [
-        {"symbol": "Box", "name": "slot", "frames": 1}, {"symbol": "Blinker", "name": "slot", "frames": 2}]}]}}})",
+        {"symbol": "Box", "name": "slot", "frames": 1}, {"symbol": "Blinker", "name": "slot", "frames": 2}]},
+        {"placements": [{"symbol": "Box", "name": "slot", "frames": 2}]}]}}})",
                  "swap.json");
     std::vector<SymbolLibrary::Requirement> reqs = {
         {"Swap", "slot", "off", 4},
