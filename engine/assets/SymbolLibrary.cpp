@@ -518,26 +518,29 @@ void SymbolLibrary::loadText(const std::string& text, const std::string& file,
                                 pr.add(pwhere + ": 'graphic' must be \"file.svg#id\"");
                                 continue;
                             }
-                            p.art.file = ref.substr(0, hash);
-                            p.art.id = ref.substr(hash + 1);
+                            ArtRef art;
+                            art.file = ref.substr(0, hash);
+                            art.id = ref.substr(hash + 1);
                             std::string err;
-                            auto d = document(p.art.file, err);
+                            auto d = document(art.file, err);
                             if (!d) {
                                 pr.add(pwhere + ": " + err);
                                 continue;
                             }
-                            if (!d->hasElement(p.art.id)) {
-                                pr.add(pwhere + ": missing SVG element '" + p.art.id + "' in '" + p.art.file + "'");
+                            if (!d->hasElement(art.id)) {
+                                pr.add(pwhere + ": missing SVG element '" + art.id + "' in '" + art.file + "'");
                                 continue;
                             }
-                            p.art.document = d;
-                            p.art.inkBounds = d->inkBounds(p.art.id);
+                            art.document = d;
+                            art.inkBounds = d->inkBounds(art.id);
                             if (pj.contains("origin")) {
                                 const json& o = pj["origin"];
                                 if (o.is_array() && o.size() == 2 && std::all_of(o.begin(), o.end(), coordinate))
-                                    p.art.origin = {o[0].get<double>(), o[1].get<double>()};
+                                    art.origin = {o[0].get<double>(), o[1].get<double>()};
                                 else pr.add(pwhere + ": 'origin' must be [x, y], each within " + maxCoordinate);
                             }
+                            // One for every graphic made from this placement.
+                            p.art = std::make_shared<const ArtRef>(std::move(art));
                         } else {
                             p.kind = Placement::Kind::Text;
                             const json& t = pj["text"];
@@ -817,16 +820,24 @@ std::vector<std::string> SymbolLibrary::checkContract(const std::vector<Requirem
             else if (sub) self(self, sub, next);
         }
     };
+    // Contracts list one child with many labels in a row: what the last path ended at
+    // serves the next requirement on the same path.
+    const Requirement* walked = nullptr;
+    const Timeline* tl = nullptr;
     for (auto& r : reqs) {
         auto symbol = [&] { return "symbol '" + r.symbol + "'"; };
-        const Timeline* tl = timeline(r.symbol);
+        const bool samePath = walked && walked->symbol == r.symbol && walked->child == r.child;
+        if (!samePath) {
+            walked = &r;
+            tl = timeline(r.symbol);
+            ends.clear();
+            if (tl && r.child.empty()) ends.push_back(tl);
+            else if (tl) walk(walk, tl, r.child);
+        }
         if (!tl) {
             out.push_back(symbol() + ": missing");
             continue;
         }
-        ends.clear();
-        if (r.child.empty()) ends.push_back(tl);
-        else walk(walk, tl, r.child);
         if (!r.child.empty() && ends.empty()) {
             out.push_back(symbol() + ": no child '" + r.child + "'");
             continue;

@@ -8,18 +8,24 @@ ShapeTester* gShapeTester = nullptr;
 void setShapeTester(ShapeTester* tester) { gShapeTester = tester; }
 ShapeTester* shapeTester() { return gShapeTester; }
 
-Graphic::Graphic(ArtRef art) : art_(std::move(art)) { setMouseEnabled(false); }
+Graphic::Graphic(ArtRef art) : Graphic(std::make_shared<const ArtRef>(std::move(art))) {}
+
+Graphic::Graphic(std::shared_ptr<const ArtRef> art) : art_(std::move(art)) {
+    static const auto none = std::make_shared<const ArtRef>();
+    if (!art_) art_ = none;
+    setMouseEnabled(false);
+}
 
 Rect Graphic::localBounds() const {
-    Rect r = art_.inkBounds;
-    r.x -= art_.origin.x;
-    r.y -= art_.origin.y;
+    Rect r = art_->inkBounds;
+    r.x -= art_->origin.x;
+    r.y -= art_->origin.y;
     return r;
 }
 
 bool Graphic::hitShapeLocal(Point local) const {
     if (!localBounds().contains(local)) return false;
-    if (ShapeTester* t = shapeTester()) return t->hitArt(art_, local);
+    if (ShapeTester* t = shapeTester()) return t->hitArt(*art_, local);
     return true;
 }
 

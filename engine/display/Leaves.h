@@ -35,12 +35,14 @@ ShapeTester* shapeTester();
 class Graphic : public DisplayObject {
 public:
     explicit Graphic(ArtRef art);
-    const ArtRef& art() const { return art_; }
+    // Art shared with other graphics (those of one placement); null is no art.
+    explicit Graphic(std::shared_ptr<const ArtRef> art);
+    const ArtRef& art() const { return *art_; }
     Rect localBounds() const override;
     bool hitShapeLocal(Point local) const override;
 
 private:
-    ArtRef art_;
+    std::shared_ptr<const ArtRef> art_;
 };
 
 enum class TextAlign { Left, Center, Right };

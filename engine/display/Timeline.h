@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ struct Placement {
     enum class Kind { Symbol, Graphic, Text };
     Kind kind = Kind::Symbol;
     std::string symbol;  // Kind::Symbol
-    ArtRef art;          // Kind::Graphic
+    std::shared_ptr<const ArtRef> art;  // Kind::Graphic: shared by every graphic made from it
     TextStyle textStyle; // Kind::Text
     std::string text;
     Rect textBox;
