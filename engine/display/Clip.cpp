@@ -45,9 +45,13 @@ void Clip::attachTimeline(const Timeline* timeline, SymbolLibrary* library) {
     symbolScripts_ = nullptr;
     symbolScriptsAt_ = 0;
     if (timeline_) {
-        size_t placements = 0;
-        for (auto& layer : timeline_->layers) placements += layer.placements.size();
+        size_t placements = 0, onFirstFrame = 0;
+        for (auto& layer : timeline_->layers) {
+            placements += layer.placements.size();
+            for (auto& p : layer.placements) onFirstFrame += p.first <= 1 && p.last >= 1;
+        }
         live_.resize(placements);
+        reserveChildren(numChildren() + onFirstFrame);
     }
     current_ = 1;
     playing_ = true;

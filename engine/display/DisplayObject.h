@@ -215,6 +215,10 @@ public:
     Rect localBounds() const override;
     bool hitShapeLocal(Point local) const override;
 
+protected:
+    // Room for n children in all, made at once (a clip knows how many its frame places).
+    void reserveChildren(std::size_t n) { children_.reserve(n); }
+
 private:
     friend class DisplayObject;
     void treeChanged();
