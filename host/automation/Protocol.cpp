@@ -327,22 +327,23 @@ std::optional<std::string> Runner::answer(const std::string& q, std::string& err
             }
             return Inspector::format(t->text());
         }
+        // Only the part asked for is made: "until clip ..." asks every tick.
         auto* c = engine::asClip(o);
-        std::string frame = c ? std::to_string(c->currentFrame()) : "1";
-        std::string label = Inspector::format(c ? c->currentLabel() : std::string{});
-        std::string total = c ? std::to_string(c->totalFrames()) : "1";
-        std::string playing = c && c->isPlaying() ? "1" : "0";
-        std::string visible = o->visibleOnStage() ? "1" : "0";
-        if (part == "frame") return frame;
-        if (part == "label") return label;
-        if (part == "total") return total;
-        if (part == "playing") return playing;
-        if (part == "visible") return visible;
+        auto frame = [&] { return c ? std::to_string(c->currentFrame()) : std::string("1"); };
+        auto label = [&] { return Inspector::format(c ? c->currentLabel() : std::string{}); };
+        auto total = [&] { return c ? std::to_string(c->totalFrames()) : std::string("1"); };
+        auto playing = [&] { return std::string(c && c->isPlaying() ? "1" : "0"); };
+        auto visible = [&] { return std::string(o->visibleOnStage() ? "1" : "0"); };
+        if (part == "frame") return frame();
+        if (part == "label") return label();
+        if (part == "total") return total();
+        if (part == "playing") return playing();
+        if (part == "visible") return visible();
         if (part == "x") return fmt(o->x());
         if (part == "y") return fmt(o->y());
         if (part == "alpha") return fmt(o->alpha());
-        return "frame=" + frame + " label=" + label + " total=" + total + " playing=" + playing + " visible=" + visible +
-               " x=" + fmt(o->x()) + " y=" + fmt(o->y()) + " alpha=" + fmt(o->alpha());
+        return "frame=" + frame() + " label=" + label() + " total=" + total() + " playing=" + playing() +
+               " visible=" + visible() + " x=" + fmt(o->x()) + " y=" + fmt(o->y()) + " alpha=" + fmt(o->alpha());
     }
     if (auto v = Inspector::get(q)) return *v;
     if (isGameQuery(q) && !Inspector::get("game.started")) return std::string("none");
