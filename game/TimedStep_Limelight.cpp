@@ -214,10 +214,16 @@ void TimedStep_Limelight::onEnter(engine::Event& e) {
 }
 
 void TimedStep_Limelight::writeScore() {
-    auto* score = engine::asContainer(element("scoreMc"));
-    if (!score) return;
-    auto* mc = engine::asContainer(score->childByName("mc"));
-    if (mc) setText(mc->childByName("scoreText"), std::to_string(gameScore));
+    // The field is looked for again only after the tree changed (it is written every tick).
+    const std::uint64_t version = treeVersion();
+    if (version == 0 || version != scoreFieldAt_) {
+        scoreFieldAt_ = version;
+        scoreField_ = nullptr;
+        if (auto* score = engine::asContainer(element("scoreMc")))
+            if (auto* mc = engine::asContainer(score->childByName("mc")))
+                scoreField_ = dynamic_cast<engine::TextField*>(mc->childByName("scoreText"));
+    }
+    if (scoreField_) scoreField_->setText(std::to_string(gameScore));
 }
 
 void TimedStep_Limelight::runClock() {

@@ -130,6 +130,9 @@ private:
     std::weak_ptr<engine::DisplayObject> wiredScore_, wiredPanel_, wiredStars_, wiredBar_, wiredMark_, wiredMark1_,
         wiredCheer_;
     std::uint64_t wiredAt_ = 0;  // the tree version the clips were last wired at
+    // The score's text field, found at that tree version (alive while it stands).
+    engine::TextField* scoreField_ = nullptr;
+    std::uint64_t scoreFieldAt_ = 0;
     // What element() found, good while the stage's tree version is the one it was found
     // at. Until then nothing below the stage was removed, so the object is still alive.
     struct Found {
