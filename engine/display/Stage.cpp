@@ -182,11 +182,11 @@ void Stage::dispatchBubbling(EventType type, DisplayObject* target) {
     }
 }
 
-void Stage::updateOver(DisplayObject* target) {
+bool Stage::updateOver(DisplayObject* target) {
     DisplayPtr prev = over_.lock();
-    if (prev.get() == target) return;
+    if (prev.get() == target) return false;
     over_ = target ? target->weak_from_this() : DisplayRef{};
-    if (!prev || prev->stage() != this) return;
+    if (!prev || prev->stage() != this) return false;
     dispatchBubbling(EventType::PointerOut, prev.get());
     // Roll out of every object the pointer has left entirely, innermost first.
     std::vector<DisplayRef> left;
@@ -199,6 +199,7 @@ void Stage::updateOver(DisplayObject* target) {
             Event ev{EventType::RollOut, ref, o.get(), pointer_};
             o->deliver(ev);
         }
+    return true;
 }
 
 void Stage::pointerDown(Point p) {
@@ -206,8 +207,8 @@ void Stage::pointerDown(Point p) {
     pointer_ = p;
     updateFollow();
     DisplayObject* t = targetAt(p);
-    updateOver(t);
-    t = targetAt(p);
+    // What the pointer left may have changed what is under it.
+    if (updateOver(t)) t = targetAt(p);
     pressed_ = t->weak_from_this();
     dispatchBubbling(EventType::PointerDown, t);
 }
@@ -217,8 +218,7 @@ void Stage::pointerUp(Point p) {
     pointer_ = p;
     updateFollow();
     DisplayObject* t = targetAt(p);
-    updateOver(t);
-    t = targetAt(p);
+    if (updateOver(t)) t = targetAt(p);
     DisplayPtr target = t->weak_from_this().lock();
     DisplayPtr pressed = pressed_.lock();
     pressed_.reset();
@@ -231,8 +231,8 @@ void Stage::pointerMove(Point p) {
     pointer_ = p;
     updateFollow();
     DisplayObject* t = targetAt(p);
-    updateOver(t);
-    dispatchBubbling(EventType::PointerMove, targetAt(p));
+    if (updateOver(t)) t = targetAt(p);
+    dispatchBubbling(EventType::PointerMove, t);
 }
 
 void Stage::startFollow(const DisplayPtr& obj, bool keepOffset) {

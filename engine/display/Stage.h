@@ -69,7 +69,8 @@ public:
 
 private:
     void dispatchBubbling(EventType type, DisplayObject* target);
-    void updateOver(DisplayObject* target);
+    // Whether it told anyone (whose code may have changed what is under the pointer).
+    bool updateOver(DisplayObject* target);
     void updateFollow();
 
     double width_, height_;
