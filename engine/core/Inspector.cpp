@@ -1,6 +1,8 @@
 #include "engine/core/Inspector.h"
 
 #include <cmath>
+#include <map>
+#include <unordered_map>
 
 #include "engine/core/Numbers.h"
 
@@ -16,7 +18,7 @@ struct ProviderEntry {
     void* owner;
 };
 struct State {
-    std::map<std::string, Field> fields;
+    std::unordered_map<std::string, Field> fields;  // asked every tick by "until"
     std::map<std::string, ProviderEntry> providers;
     std::vector<std::string> events;
 };
