@@ -136,6 +136,14 @@ engine::DisplayObject* TimedStep_Limelight::element(std::string_view name) const
     return o;
 }
 
+bool TimedStep_Limelight::treeChangedSince(std::uint64_t& stamp) const {
+    // Version 0 is never a tree version, as in element().
+    const std::uint64_t version = treeVersion();
+    if (version != 0 && version == stamp) return false;
+    stamp = version;
+    return true;
+}
+
 engine::Clip* TimedStep_Limelight::clip(std::string_view name) const {
     engine::DisplayObject* o = element(name);
     return o ? o->asClip() : nullptr;
@@ -157,11 +165,8 @@ Limelight* TimedStep_Limelight::controller() const {
 void TimedStep_Limelight::wireClips() {
     // Instances may be made anew when a view of the stage is entered again; each new one
     // gets the actions before it first advances (ticks reach stages before playheads).
-    // What is found and wired follows from the tree alone, so until the tree changes
-    // there is nothing new to wire.
-    const std::uint64_t version = treeVersion();
-    if (version != 0 && version == wiredAt_) return;
-    wiredAt_ = version;
+    // Until the tree changes there is nothing new to wire.
+    if (!treeChangedSince(wiredAt_)) return;
     if (engine::Clip* s = clip("scoreMc"); s && !sameLive(wiredScore_, s)) {
         wireScoreDisplay(*s);
         wiredScore_ = s->weak_from_this();
@@ -215,9 +220,7 @@ void TimedStep_Limelight::onEnter(engine::Event& e) {
 
 void TimedStep_Limelight::writeScore() {
     // The field is looked for again only after the tree changed (it is written every tick).
-    const std::uint64_t version = treeVersion();
-    if (version == 0 || version != scoreFieldAt_) {
-        scoreFieldAt_ = version;
+    if (treeChangedSince(scoreFieldAt_)) {
         scoreField_ = nullptr;
         if (auto* score = engine::asContainer(element("scoreMc")))
             if (auto* mc = engine::asContainer(score->childByName("mc")))

@@ -117,6 +117,9 @@ protected:
     void runClock();
     void runCountUp();
     void writeScore();
+    // Whether the stage's tree changed since `stamp` was taken here (true the first
+    // time); takes it anew. What is found by name, and so wired, follows from the tree.
+    bool treeChangedSince(std::uint64_t& stamp) const;
     // Gives the shared clips their frame actions (once per instance).
     void wireClips();
 

@@ -1,10 +1,10 @@
 #include "engine/display/Clip.h"
 
 #include <algorithm>
-#include <array>
 #include <span>
 
 #include "engine/assets/SymbolLibrary.h"
+#include "engine/core/SmallList.h"
 #include "engine/display/Stage.h"
 
 namespace engine {
@@ -217,37 +217,6 @@ void Clip::buildFrame(int frame) {
     }
 }
 
-namespace {
-// The scripts of one frame entry, copied before any runs (a script may add more). A few fit
-// without a heap block; they are let go first to last, as a vector's would be.
-struct FrameScripts {
-    std::array<FrameScript, 4> few;
-    std::vector<FrameScript> many;
-    std::span<FrameScript> all;
-    FrameScripts(const std::vector<FrameScript>* a, const std::vector<FrameScript>* b) {
-        const size_t n = (a ? a->size() : 0) + (b ? b->size() : 0);
-        if (n <= few.size()) {
-            size_t i = 0;
-            for (auto* from : {a, b})
-                if (from)
-                    for (auto& f : *from) few[i++] = f;
-            all = std::span<FrameScript>(few.data(), n);
-        } else {
-            many.reserve(n);
-            for (auto* from : {a, b})
-                if (from) many.insert(many.end(), from->begin(), from->end());
-            all = many;
-        }
-    }
-    ~FrameScripts() {
-        if (many.empty())
-            for (auto& f : all) f = nullptr;
-    }
-    FrameScripts(const FrameScripts&) = delete;
-    FrameScripts& operator=(const FrameScripts&) = delete;
-};
-}  // namespace
-
 void Clip::runScripts(int frame, const Run& run) {
     const std::vector<FrameScript>* symbols = nullptr;
     if (library_ && timeline_) {
@@ -260,8 +229,12 @@ void Clip::runScripts(int frame, const Run& run) {
     }
     const std::vector<FrameScript>* own = nullptr;
     if (auto it = instanceScripts_.find(frame); it != instanceScripts_.end()) own = &it->second;
-    FrameScripts copied(symbols, own);
-    std::span<FrameScript> scripts = copied.all;
+    // Copied before any runs (a script may add more).
+    SmallList<FrameScript, 4> copied((symbols ? symbols->size() : 0) + (own ? own->size() : 0));
+    for (auto* from : {symbols, own})
+        if (from)
+            for (auto& f : *from) copied.push_back(f);
+    std::span<FrameScript> scripts = copied.items();
     if (scripts.empty()) return;
     auto keep = weak_from_this().lock();
     for (auto& script : scripts) {

@@ -1,8 +1,9 @@
 #include "engine/display/Event.h"
 
 #include <algorithm>
-#include <array>
 #include <span>
+
+#include "engine/core/SmallList.h"
 
 namespace engine {
 
@@ -44,25 +45,14 @@ void ListenerSet::dispatch(Event& ev) {
     std::erase_if(entries_, [](const Entry& e) { return e.weak && e.lifetime.expired(); });
     // Snapshot ids: listeners may add or remove registrations (or destroy the owner of
     // this set) while they run, so nothing here is touched after a call without checking.
-    // Most objects have a listener or two of a type: those fit on the stack.
+    // Most objects have a listener or two of a type: those are copied without a heap block.
     using Call = std::pair<std::uint64_t, std::shared_ptr<Listener>>;
-    std::array<Call, 4> few;
-    std::vector<Call> many;
-    size_t count = 0;
+    const auto count =
+        std::size_t(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.type == ev.type; }));
+    SmallList<Call, 4> copied(count);
     for (auto& e : entries_)
-        if (e.type == ev.type) ++count;
-    std::span<Call> calls;
-    if (count <= few.size()) {
-        size_t i = 0;
-        for (auto& e : entries_)
-            if (e.type == ev.type) few[i++] = {e.id, e.fn};
-        calls = std::span<Call>(few.data(), count);
-    } else {
-        many.reserve(count);
-        for (auto& e : entries_)
-            if (e.type == ev.type) many.emplace_back(e.id, e.fn);
-        calls = many;
-    }
+        if (e.type == ev.type) copied.push_back({e.id, e.fn});
+    std::span<Call> calls = copied.items();
     for (auto& [id, fn] : calls) {
         bool live = std::any_of(entries_.begin(), entries_.end(), [&, id = id](const Entry& e) {
             return e.id == id && !(e.weak && e.lifetime.expired());
@@ -71,9 +61,8 @@ void ListenerSet::dispatch(Event& ev) {
         (*fn)(ev);
         if (ev.propagationStopped) break;
     }
-    // Released first to last, as a vector of them would be (a listener taken away meanwhile
-    // ends here, and what it held with it).
-    for (auto& call : calls) call.second.reset();
+    // The copies go first to last (a listener taken away meanwhile ends there, and what it
+    // held with it).
 }
 
 }  // namespace engine

@@ -18,11 +18,7 @@ bool Step4_Limelight::firstTimeWired(engine::DisplayObject* o) { return wired_.f
 void Step4_Limelight::wireClips() {
     // Everything but the director's line follows from the tree alone and has nothing new
     // to wire until the tree changes; his line is wired by the label he shows.
-    const std::uint64_t version = treeVersion();
-    if (version == 0 || version != cardsWiredAt_) {
-        cardsWiredAt_ = version;
-        wireTreeClips();
-    }
+    if (treeChangedSince(cardsWiredAt_)) wireTreeClips();
     if (engine::Clip* d = clip("director")) wireDialogue(*d);
 }
 
