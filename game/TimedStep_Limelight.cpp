@@ -418,13 +418,14 @@ void TimedStep_Limelight::onDown(engine::Event& e) {
 void TimedStep_Limelight::pressPanelButton(const std::string& name) {
     if (!Limelight::starFlag || panelLabel() != "end") return;
     Limelight* game = controller();
+    // Leaving the stage stops every effect, so the click is played once the next screen
+    // is up: played before, it would be cut in the same tick and never heard.
     if (name == "btnNext") {
-        playSound(SC::SOUND_SELECTION);
         gameOver(1);
+        playSound(SC::SOUND_SELECTION);
         return;
     }
     stopAllSoundEffects();
-    playSound(SC::SOUND_SELECTION);
     takingPresses_ = false;
     left_ = true;
     Limelight::isLevelUp = false;
@@ -436,6 +437,7 @@ void TimedStep_Limelight::pressPanelButton(const std::string& name) {
     } else if (game) {
         game->createWelcome();
     }
+    playSound(SC::SOUND_SELECTION);
 }
 
 void TimedStep_Limelight::playEffects(const std::string& name) {

@@ -159,6 +159,7 @@ void Step1_Limelight::popUpDone() {
         Limelight* game = controller();
         if (game) game->startLevel();  // this stage is gone after this
         playMusic(SC::MUSIC_INGAME4);
+        playSound(SC::SOUND_SELECTION);  // the Start press's click, after the stop
         return;
     }
     case 2:
@@ -695,7 +696,9 @@ void Step1_Limelight::pressed(engine::Event& e) {
     if (name != "btnStart") clickCnt = 0;
     if (name == "btnStart") {
         if (!story_panel::pressStart(storyPanel())) return;
-        playSound(SC::SOUND_SELECTION);
+        // The first story closes into the makeup room, and changing the stage stops every
+        // sound: that click is played once the room is up (popUpDone).
+        if (popUpFrame != 1) playSound(SC::SOUND_SELECTION);
         for (int voice : {SC::SOUND_DIAG3, SC::SOUND_DIAG4, SC::SOUND_DIAG1}) stopSound(voice);
         return;
     }

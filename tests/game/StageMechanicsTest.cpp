@@ -558,6 +558,29 @@ TEST(LevelUpButtons, NextReplayAndHome) {
     }
 }
 
+// Each button leaves the stage, which stops every effect; the selection click comes
+// after that, so the child hears it (it is still sounding on the next screen).
+TEST(LevelUpButtons, TheSelectionClickIsHeardAfterEachButton) {
+    struct Case {
+        int level;
+        const char* button;
+        const char* state;
+    } cases[] = {{1, "btnNext", "play"}, {3, "btnNext", "win"},    {4, "btnReplay", "game"},
+                 {5, "btnReplay", "game"}, {1, "btnHome", "menu"}, {3, "btnHome", "menu"}};
+    for (const Case& c : cases) {
+        GameWorld w;
+        startStage(w, c.level);
+        if (c.level == 3) w.stage()->calculateStar();
+        w.winStage(300, 100);
+        ASSERT_TRUE(Limelight::starFlag) << c.level << " " << c.button;
+        ASSERT_TRUE(w.tap(std::string("levelUp.scoreBox.") + c.button)) << c.button;
+        EXPECT_EQ(w.game->MainGameState, c.state) << c.level << " " << c.button;
+        EXPECT_TRUE(has(w.sound().soundingEffects(), "SOUND_SELECTION")) << c.level << " " << c.button;
+        w.tick();
+        EXPECT_TRUE(has(w.sound().soundingEffects(), "SOUND_SELECTION")) << c.level << " " << c.button;
+    }
+}
+
 TEST(LevelUpButtons, OtherPressesGoToTheStagesGame) {
     GameWorld w;
     startStage(w, 1);

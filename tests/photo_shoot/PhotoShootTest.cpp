@@ -3,9 +3,11 @@
 // cameras and the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "ShootWorld.h"
+#include "audio/SoundController_Limelight.h"
 #include "engine/assets/ClassRegistry.h"
 #include "engine/core/Inspector.h"
 #include "game/Container_Limelight.h"
@@ -52,9 +54,7 @@ TEST(PhotoShootStory, FirstStartSendsPippaToTheMakeupRoomAndTheSecondStartsPosin
 
     s->gameScore = 0;
     w.pressStart();
-    auto heard = w.sounds();
-    EXPECT_TRUE(w.heard(heard, "play SOUND_SELECTION"));
-    EXPECT_TRUE(w.heard(heard, "stop SOUND_DIAG3"));
+    EXPECT_TRUE(w.heard(w.sounds(), "stop SOUND_DIAG3"));
     w.until([&] { return Limelight::currentLevel == 2; }, 20);
     EXPECT_EQ(Limelight::currentLevel, 2);
     EXPECT_EQ(Limelight::gameState, "makeUp");
@@ -76,6 +76,28 @@ TEST(PhotoShootStory, FirstStartSendsPippaToTheMakeupRoomAndTheSecondStartsPosin
     EXPECT_EQ(w.frame("hand1"), 6) << "the hint hand points at Pippa";
     w.tick(25);
     EXPECT_EQ(s->levelTime, 179) << "the clock runs";
+}
+
+// The first story's Start leads into the makeup room, which stops every sound as it
+// replaces the stage: the child still hears the click. So do the later stories' Starts.
+TEST(PhotoShootStory, TheStartClickIsHeardOnEveryStory) {
+    ShootWorld w;
+    auto sounding = [] { return Limelight::soundController->soundingEffects(); };
+    auto has = [](const std::vector<std::string>& v, const char* s) {
+        return std::find(v.begin(), v.end(), s) != v.end();
+    };
+    w.pressStart();
+    ASSERT_EQ(w.until([&] { return Limelight::currentLevel == 2; }, 20) >= 0, true);
+    EXPECT_TRUE(has(sounding(), "SOUND_SELECTION")) << "in the makeup room, after the stop";
+    auto heard = w.sounds();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "play SOUND_SELECTION"), 1) << joined(heard);
+
+    w.comeBackFromMakeup();
+    w.pressStart();
+    w.until([&] { return w.frame("popMc") == 1; }, 20);
+    EXPECT_TRUE(has(sounding(), "SOUND_SELECTION")) << "story 2 closed";
+    w.toCameras();
+    EXPECT_TRUE(has(sounding(), "SOUND_SELECTION")) << "story 3 closed, the cameras begin";
 }
 
 TEST(PhotoShootPosing, PosesScoreAndThePropsWaitForTheFirstOne) {
