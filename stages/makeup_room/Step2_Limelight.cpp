@@ -490,8 +490,12 @@ void Step2_Limelight::onRoll(engine::Event& e) { onUp(e); }
 void Step2_Limelight::onEnter(engine::Event&) {
     if (left_ || Limelight::Paused) return;
     wireClips();
-    engine::Stage* st = pointerStage();
-    if (dragObject.empty() && st) st->showPointer();
+    // The pointer shows exactly while nothing is carried: a pause screen shows it for its
+    // own buttons, and back here a tool still on the finger hides it again.
+    if (engine::Stage* st = pointerStage()) {
+        if (dragObject.empty()) st->showPointer();
+        else st->hidePointer();
+    }
     if (engine::DisplayObject* back = element("btnBack")) back->setMouseEnabled(dragObject.empty());
 }
 

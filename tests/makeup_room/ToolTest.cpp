@@ -8,6 +8,7 @@
 
 #include "RoomWorld.h"
 #include "engine/core/Random.h"
+#include "screens/PauseScreen_Limelight.h"
 
 namespace {
 
@@ -163,6 +164,52 @@ TEST(MakeupRoomRelease, ABrushStaysOnTheFingerUntilItLandsOnHerFace) {
     EXPECT_DOUBLE_EQ(w.find("Dbrush")->x(), -300);
     EXPECT_EQ(st.following(), nullptr);
     EXPECT_TRUE(st.pointerVisible());
+}
+
+// The pause screen shows the pointer so the child can press Play; back in the room the
+// tool still on the finger hides it again, whichever tool it is.
+TEST(MakeupRoomRelease, AfterAPauseTheCarriedToolHidesThePointerAgain) {
+    struct Case {
+        int icon;
+        const char* take;  // pressed to take the tool; then dipped when `dip` is set
+        const char* dip;
+        const char* carried;
+    } cases[] = {{2, "brush", nullptr, "Dbrush"}, {2, "brush", "s3", "Dbrush"}, {3, "blusher", "c1", "Dblusher"},
+                 {4, "lip2", nullptr, "Dlip"},    {1, nullptr, nullptr, ""}};
+    for (const Case& c : cases) {
+        RoomWorld w;
+        Step2_Limelight* r = w.room();
+        engine::Stage& st = w.platform.stage();
+        w.openTool(c.icon);
+        if (c.take) ASSERT_TRUE(w.tap(c.take)) << c.take;
+        if (c.dip) {
+            ASSERT_TRUE(w.tap(c.dip)) << c.dip;
+            w.until([&] { return !r->isBusy; });
+        }
+        w.moveTo({400, 120});
+        w.tick();
+        ASSERT_EQ(r->dragObject, c.carried);
+        EXPECT_EQ(st.pointerVisible(), r->dragObject.empty()) << c.carried;
+
+        w.platform.deactivate();
+        ASSERT_TRUE(Limelight::Paused);
+        EXPECT_TRUE(st.pointerVisible()) << "on the pause screen, " << c.carried;
+        w.tick(10);
+        w.platform.activate();
+        engine::DisplayObject* play = w.game->pauseScreen->childByName("BtnPlay");
+        ASSERT_TRUE(play);
+        w.tapAt(play->bounds(nullptr).centre());
+        ASSERT_FALSE(Limelight::Paused);
+        w.tick();
+        EXPECT_EQ(r->dragObject, c.carried) << "still on the finger";
+        EXPECT_EQ(st.pointerVisible(), r->dragObject.empty()) << "back in the room, " << c.carried;
+        if (!r->dragObject.empty()) {
+            w.moveTo({300, 300});
+            EXPECT_EQ(st.following(), w.find(c.carried)) << c.carried;
+        }
+        w.tick(5);
+        EXPECT_EQ(st.pointerVisible(), r->dragObject.empty()) << c.carried;
+    }
 }
 
 // Over her face with another tool's pop-up open, nothing happens. (The room itself
