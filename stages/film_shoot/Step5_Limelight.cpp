@@ -420,8 +420,10 @@ void Step5_Limelight::focusPreStep() {
     if (!isCamerazoom || endFlag) return;
     engine::Clip* d = clip("Dpatch");
     if (!d) return;
+    // Only the whole part counts: on a scaled screen the finger's x is seldom a whole
+    // unit, and a still finger must earn as much there as on an unscaled one.
     const int x = int(std::trunc(d->x()));
-    if (d->x() != double(cameraX)) cameraX = x;
+    if (x != cameraX) cameraX = x;
     else focusStep();
 }
 
@@ -442,6 +444,7 @@ void Step5_Limelight::focusStep() {
             d->gotoAndStop(3);
             endFlag = true;
             if (engine::DisplayObject* help = element("btnHelp")) help->setVisible(false);
+            playEffects("perfect");  // the director, off the picture, is pleased
         }
         return;
     }

@@ -247,3 +247,60 @@ TEST(FilmShootButtons, EachButtonsMiddleReachesTheButtonWhileTheSceneAnimates) {
     w.tap("tutMc.btnClose");
     reaches("btnHelp", "btnHelp", 30);
 }
+
+// A small child finishes the close-up, on any screen: her finger exactly on the face
+// fills the bar within 6 seconds; 0.4 seconds late and wobbling by 30 units, within 15.
+// The scaled screens put the finger between whole stage units.
+TEST(FilmShootCloseUp, ASmallChildCompletesTheFocusOnEveryScreen) {
+    const FilmWorld::Screen screens[] = {{800, 480, 480}, {1280, 800, 480}, {1024, 768, 600}, {2048, 1536, 600}};
+    struct Child {
+        const char* who;
+        int lag;
+        double wobble;
+        int within;
+    };
+    const Child children[] = {{"right on her face", 0, 0, 6 * 25}, {"late and wobbly", 10, 30, 15 * 25}};
+    for (const FilmWorld::Screen& sc : screens)
+        for (const Child& c : children)
+            for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+                FilmWorld w(seed, sc);
+                w.toFollowing();
+                const int took = w.childFocus(c.lag, c.wobble, 3000);
+                const std::string where = std::string(c.who) + " on " + std::to_string(sc.width) + "x" +
+                                          std::to_string(sc.height) + ", seed " + std::to_string(seed);
+                EXPECT_GE(took, 0) << where;
+                EXPECT_LE(took, c.within) << where;
+            }
+}
+
+// A finger that holds still earns (or loses) the same on every screen: two steps a tick.
+TEST(FilmShootCloseUp, AStillFingerStepsTwiceATickOnEveryScreen) {
+    const FilmWorld::Screen screens[] = {{800, 480, 480}, {1280, 800, 480}, {1024, 768, 600}};
+    for (const FilmWorld::Screen& sc : screens) {
+        FilmWorld w(1, sc);
+        w.toFollowing();
+        engine::Clip* bar = w.stage()->focusBar();
+        w.until([&] {
+            w.moveTo(w.faceMiddle());
+            return bar->currentFrame() > 40;
+        });
+        w.moveTo({5, 300});
+        w.tick(2);  // the viewfinder's x recorded
+        const int at = bar->currentFrame();
+        w.tick(5);
+        EXPECT_EQ(bar->currentFrame(), at - 10) << sc.width << "x" << sc.height;
+    }
+}
+
+// The full bar stands where the stage shows it full, and the director is pleased.
+TEST(FilmShootCloseUp, ACompletedFocusShowsTheFullBarAndSoundsPerfect) {
+    FilmWorld w;
+    w.toFollowing();
+    w.sounds();
+    w.focus();
+    ASSERT_TRUE(w.stage()->endFlag);
+    EXPECT_EQ(w.frame("Dpatch.bar1"), 75);
+    EXPECT_EQ(w.label("Dpatch.bar1"), "end");
+    auto heard = w.sounds();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "play SOUND_PERFECT"), 1) << joined(heard);
+}

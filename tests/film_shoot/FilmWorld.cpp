@@ -1,12 +1,18 @@
 #include "FilmWorld.h"
 
 #include <algorithm>
+#include <cmath>
+#include <deque>
 #include <sstream>
 
 #include "engine/core/Inspector.h"
 #include "engine/core/Random.h"
 #include "engine/display/Stage.h"
 #include "game/Container_Limelight.h"
+
+FilmWorld::FilmWorld(std::uint64_t seed, Screen s) : StageWorld(5, seed), screen(s) {
+    platform.setVisibleArea(800, s.areaHeight);
+}
 
 std::string FilmWorld::tap(const std::string& path) {
     const std::optional<engine::Point> at = middleOnScreen(path);
@@ -19,7 +25,10 @@ std::string FilmWorld::tap(const std::string& path) {
     return name;
 }
 
-void FilmWorld::moveTo(engine::Point p) { platform.move(p); }
+void FilmWorld::moveTo(engine::Point p) {
+    const double sx = double(screen.width) / 800, sy = double(screen.height) / screen.areaHeight;
+    platform.move({std::floor(p.x * sx) / sx, std::floor(p.y * sy) / sy});
+}
 
 engine::Point FilmWorld::faceMiddle() const {
     engine::DisplayObject* face = stage() ? stage()->body() ? stage()->body()->childByName("hitFace") : nullptr : nullptr;
@@ -64,6 +73,24 @@ void FilmWorld::focus(int limit) {
         [&] {
             if (stage()->endFlag) return true;
             moveTo(faceMiddle());
+            return false;
+        },
+        limit);
+}
+
+int FilmWorld::childFocus(int lag, double wobble, int limit) {
+    std::deque<engine::Point> seen;
+    int t = 0;
+    return until(
+        [&] {
+            if (stage()->endFlag) return true;
+            seen.push_back(faceMiddle());
+            if (int(seen.size()) > lag + 1) seen.pop_front();
+            // A slow sway, not a jitter: two sines that do not beat in step.
+            const double dx = wobble * std::sin(t * 0.23), dy = wobble * std::sin(t * 0.37 + 1);
+            ++t;
+            const engine::Point at = seen.front();
+            moveTo({at.x + dx, at.y + dy});
             return false;
         },
         limit);

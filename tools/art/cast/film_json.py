@@ -35,7 +35,7 @@ ZOOM_FEET = (400, 470)           # Pippa's feet in the close-up
 ZOOM_PIPPA = 1.35
 WALK_SIDE = 172                  # how far she walks each way, in her path's units
 VIEWFINDER = (403.4, 236)
-FOCUS_FULL = 601                 # the bar's "end": 150 ticks of steady aim at 4 frames a tick
+FOCUS_FULL = 75                  # the bar's "end": full, where the stage sets it
 FACE_BOX = (-52, -262, 104, 104)  # her face area around her feet, at her own size
 
 
