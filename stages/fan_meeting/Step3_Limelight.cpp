@@ -329,6 +329,12 @@ void Step3_Limelight::pressed(engine::Event& e) {
     }
     if (flightRunning()) return;
     const engine::Point at = e.stagePoint;
+    // A child taps the countdown or the stand as readily as the camera itself: every
+    // part of the camera is its tap target.
+    if (engine::DisplayObject* cam = element("camera"); cam && (target == cam || target->isDescendantOf(cam))) {
+        clickActivity("camClickMc", at);
+        return;
+    }
     clickActivity(name, at);
 }
 

@@ -25,7 +25,7 @@ What the stage code addresses (the frame actions are the code's):
   popMc (FanMessage) 16 frames, "end" 9 (in 2-9, out 10-16); child mc (FanMessagePictures):
     "fr_1" 1, holding the buttons BtnBack and btnMakeup.
   hud1, hud2 (FanBubble): frame 1 the bubble with hint > hint1 (FanPatience, 25 frames,
-    25 = used up); frame 2 the broken heart as `mc` (FanBrokenHeart, 13 frames).
+    25 = used up); frame 2 the broken heart as `mc` (FanBrokenHeart, 13 frames, empty on 13).
   camera (FanCamera) 20 frames: 1 nothing, 2-5 appears, "canAct" 5, 6 ready, 8 shutter,
     9 flash, 13 taken, "fr_go" 14, gone at 20; children camClickMc (the tap target),
     timerMc (FanTimer, "fr_1" 1, 6 frames) > innerTimerMc > txtTimer.
@@ -57,8 +57,15 @@ GROUND = 440.0
 PIPPA = (400.0, GROUND)
 PIPPA1 = (86 + fans_json.SIGNER[0], GROUND)
 PIPPA2 = (734.05 - fans_json.SIGNER[0], GROUND)
-HUD1, HUD2 = (92.0, 108.0), (708.0, 108.0)
+# The bubbles keep to the outer edges, clear of the camera's countdown at its side places.
+HUD1, HUD2 = (92.0, 108.0), (740.0, 108.0)
 CAMERA = (418.95, 158.0)
+# The countdown sits on the camera's top right corner, where nothing else in the hall
+# stands at any of the camera's three places (x 201.95, 418.95, 610.95).
+TIMER = (40.0, -36.0)
+STATUS_AT = (555.0, 84.0)      # under the happiness bar, between the countdowns' places
+CLOCK_DX = 56.0                # the clock moves aside for the brand logo in the top left corner
+LOGO_AT, LOGO_SCALE = (33.0, 33.0), 0.62
 CAR = (400.0, 404.0)
 COUNTER_Y = 340.0
 PHOTO_AT = (400.0, 236.0)
@@ -369,22 +376,29 @@ sym("FanPatience", 25, [
         [{"x": -BW / 2 - 8, "rotation": (12 * math.sin(f * 1.7) if f >= 20 else 0)} for f in range(1, 26)]))),
 ])
 sym("FanPatienceHolder", 1, [L("bar", {"symbol": "FanPatience", "name": "hint1", "y": 18})])
-halves = []
+# The broken heart: the bubble without its heart, the heart's two halves shaking, then
+# parting and falling while the whole bubble fades; it has gone by the last frame (13),
+# so nothing like an order is left over the counter while the fan walks off.
+BREAK_END = 13
+cloud = [{"alpha": 1 if f <= 7 else max(0.0, 1 - (f - 7) / 5.5)} for f in range(1, BREAK_END)]
+halves = [L("cloud", g("fm_bubble", frames=[1, BREAK_END - 1], keys=keys_of(cloud)))]
 for side in ("l", "r"):
     sg = -1 if side == "l" else 1
     ks = []
-    for f in range(1, 14):
+    for f in range(1, BREAK_END):
         if f <= 4:
             ks.append({"x": 1.5 * math.sin(f * 2.5), "y": -6, "alpha": 1})
         else:
-            t = (f - 4) / 9
-            ks.append({"x": sg * 22 * t, "y": -6 + 14 * t * t, "rotation": sg * 30 * t, "alpha": 1 - t * 0.25})
-    halves.append(L(f"half{side.upper()}", g(f"fm_heart_{side}", keys=keys_of(ks))))
-sym("FanBrokenHeart", 13, halves)
+            t = (f - 4) / 8
+            ks.append({"x": sg * 24 * t, "y": -6 + 16 * t * t, "rotation": sg * 32 * t,
+                       "alpha": 1 if f <= 8 else max(0.0, 1 - (f - 8) / 4.5)})
+    halves.append(L(f"half{side.upper()}", g(f"fm_heart_{side}", frames=[1, BREAK_END - 1], keys=keys_of(ks))))
+sym("FanBrokenHeart", BREAK_END, halves)
 sym("FanBubble", 2, [
-    L("bubble", g("fm_bubble")),
+    L("bubble", g("fm_bubble", frames=1)),
+    L("heart", g("fm_bubble_heart", frames=1)),
     L("hint", {"symbol": "FanPatienceHolder", "name": "hint", "frames": 1, "y": -2}),
-    L("heart", {"symbol": "FanBrokenHeart", "name": "mc", "frames": 2}),
+    L("broken", {"symbol": "FanBrokenHeart", "name": "mc", "frames": 2}),
 ])
 
 # ---------------------------------------------------------------- the camera
@@ -414,14 +428,17 @@ for f in range(1, 21):
         t = (f - 13) / 7
         cam.append({"y": 70 * t * t, "scale": 1 - 0.4 * t, "alpha": 1 - t})
 flash = [{"scale": s, "alpha": a} for s, a in ((0.4, 0.8), (1.2, 1), (1.0, 0.7), (0.8, 0.4), (0.6, 0.15))]
-tm = [{"x": 60, "y": -44, "alpha": 0}] + [dict(k, x=60 + k.get("x", 0), y=-44 + k.get("y", 0)) for k in cam[1:5]] + \
-     [{"x": 60, "y": -44, "alpha": 0}] * 15
+tx, ty = TIMER
+tm = [{"x": tx, "y": ty, "alpha": 0}] + [dict(k, x=tx + k.get("x", 0), y=ty + k.get("y", 0)) for k in cam[1:5]] + \
+     [{"x": tx, "y": ty, "alpha": 0}] * 15
 sym("FanCamera", 20, labels=[("canAct", 5), ("fr_go", 14)], layers=[
     L("stand", g("fm_cam_stand", frames=[2, 20], keys=keys_of([{q: v for q, v in k.items() if q != "rotation"} for k in cam[1:]], 2))),
     L("body", {"symbol": "FanCamBody", "name": "camClickMc", "frames": [2, 20], "mouseChildren": False,
                "keys": keys_of(cam[1:], 2)}),
     L("flash", g("fm_cam_flash", frames=[8, 12], keys=keys_of(flash, 8))),
-    L("timer", dict({"symbol": "FanTimer", "name": "timerMc", "keys": keys_of(tm)}, **OFF_PRESS)),
+    # The countdown is pressed as a whole; the stage takes a press on it, or on the stand,
+    # as a press on the camera.
+    L("timer", {"symbol": "FanTimer", "name": "timerMc", "keys": keys_of(tm), "mouseChildren": False}),
 ])
 
 # ---------------------------------------------------------------- the light burst and the printed photo
@@ -477,8 +494,8 @@ for i, (dx, dy, s) in enumerate([(0, 0, 1.0), (-22, -10, 0.65), (-38, 8, 0.5)]):
 sym("FlyingStars", 8, fly)
 sym("FanStatusBar", 1, [
     L("plate", g("fm_status")),
-    L("achieved", text("0", 26, [-32, -19, 44, 34], name="achievedText")),
-    L("target", text("4", 26, [24, -19, 44, 34], name="targetText")),
+    L("achieved", text("0", 26, [-22, -19, 36, 34], name="achievedText")),
+    L("target", text("4", 26, [22, -19, 36, 34], name="targetText")),
 ])
 
 # ---------------------------------------------------------------- the hints of the first visit
@@ -513,14 +530,18 @@ sym("Step3_Limelight", 2, cls="Step3_Limelight", layers=[
     L("photoFrameMc", dict({"symbol": "FanPhotoFrame", "name": "photoFrameMc", "frames": 2, "x": PHOTO_AT[0],
                             "y": PHOTO_AT[1]}, **OFF_PRESS)),
     L("tutorialMc", dict({"symbol": "FanTutorial", "name": "tutorialMc", "frames": 2}, **OFF_PRESS)),
-    L("clock", {"graphic": "art/hud.svg#clock_plate", "frames": 2}),
-    L("time", text("02:00", 40, [67, 14, 128, 50], name="txtTime", frames=2)),
+    L("clock", {"graphic": "art/hud.svg#clock_plate", "frames": 2, "x": CLOCK_DX}),
+    L("time", text("02:00", 40, [67 + CLOCK_DX, 14, 128, 50], name="txtTime", frames=2)),
     L("bar", {"symbol": "GameBar", "name": "gameBar", "frames": 2, "x": 612, "y": 38, "scale": 0.9}),
     L("score", {"symbol": "ScoreDisplay", "name": "scoreMc", "frames": 2, "x": SCORE_AT[0], "y": SCORE_AT[1]}),
-    L("status", dict({"symbol": "FanStatusBar", "name": "statusBar", "frames": 2, "x": 540, "y": 100}, **OFF_PRESS)),
+    L("status", dict({"symbol": "FanStatusBar", "name": "statusBar", "frames": 2, "x": STATUS_AT[0], "y": STATUS_AT[1]},
+                     **OFF_PRESS)),
     L("trail", dict({"symbol": "FanTrail", "name": "scoreTrail", "frames": 2, "x": -200, "y": -200}, **OFF_PRESS)),
     L("aim", dict({"symbol": "FanAim", "name": "scale", "frames": 2, "x": -200, "y": -200}, **OFF_PRESS)),
-    L("logo", {"symbol": "KipLogo_Limelight", "name": "circleLogo", "frames": [1, 2], "x": 58, "y": 432}),
+    # The brand logo in the top left corner, above the clock's row: the bottom corners are
+    # the counters, where the fans are tapped.
+    L("logo", {"symbol": "KipLogo_Limelight", "name": "circleLogo", "frames": [1, 2], "x": LOGO_AT[0], "y": LOGO_AT[1],
+               "scale": LOGO_SCALE}),
     L("popMc", {"symbol": "FanMessage", "name": "popMc", "frames": 1}),
     L("levelUp", {"symbol": "LevelUp", "name": "levelUp", "frames": [1, 2]}),
 ])

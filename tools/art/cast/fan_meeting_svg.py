@@ -176,11 +176,13 @@ part("fm_msg_fans", "".join(
     f'<path d="M{x - 24},{y - 6} Q{x - 22},{y - 32} {x},{y - 30} Q{x + 24},{y - 32} {x + 24},{y - 6} Q{x},{y - 18} {x - 24},{y - 6} Z" fill="{h}" {W2}/>'
     for x, y, c, h in [(-40, 0, "#F6D2B5", "#5A3A2A"), (0, -10, "#C98B5E", "#2E2238"), (40, 0, "#F2C6A0", "#D9542E")]))
 
-# ---------------------------------------------------------------- the order bubble (its middle at (0, 0)); the tail points down-left
-part("fm_bubble", f'''<path d="M-34,26 L-48,52 L-14,34 Z" fill="#FFFFFF" {W3}/>
+# ---------------------------------------------------------------- the order bubble (its middle at (0, 0)); the tail points down
+# to the fan's head, a little to the left. The heart and its star are a part of their own:
+# the broken heart shows the bubble without them.
+part("fm_bubble", f'''<path d="M-28,31 L-18,58 L-6,36 Z" fill="#FFFFFF" {W3}/>
 <ellipse cx="0" cy="0" rx="54" ry="40" fill="#FFFFFF" {W3}/>
-<path d="M-34,26 L-14,34" stroke="#FFFFFF" stroke-width="5" fill="none"/>
-<path d="M0,-2 Q-22,-16 -18,-26 Q-14,-36 -4,-32 Q0,-30 0,-24 Q0,-30 4,-32 Q14,-36 18,-26 Q22,-16 0,-2 Z" fill="{PINK}" {W25}/>
+<path d="M-27,33.5 L-7,39.6" stroke="#FFFFFF" stroke-width="5" fill="none"/>''')
+part("fm_bubble_heart", f'''<path d="M0,-2 Q-22,-16 -18,-26 Q-14,-36 -4,-32 Q0,-30 0,-24 Q0,-30 4,-32 Q14,-36 18,-26 Q22,-16 0,-2 Z" fill="{PINK}" {W25}/>
 <polygon points="{star(22, -24, 9, 4)}" fill="{SUN}" {W2}/>''')
 part("fm_bar_track", f'<rect x="-4" y="-7" width="{BAR_W + 8}" height="14" rx="7" fill="#EDE3F7" {W2}/>')
 for _n, _c in (("mint", MINT), ("sun", SUN), ("coral", CORAL)):
@@ -222,9 +224,9 @@ part("fm_star", f'<polygon points="{star(0, 0, 16, 7)}" fill="{SUN}" {W25}/>')
 part("fm_sparkle", f'<polygon points="{star(0, 0, 10, 3.5)}" fill="#FFFFFF" {W2}/>')
 part("fm_trail", f'''<circle cx="0" cy="0" r="30" fill="#FFF6C2" fill-opacity="0.7"/>
 <circle cx="0" cy="0" r="30" fill="none" stroke="{SUN}" stroke-width="4"/>''')
-part("fm_status", f'''<rect x="-72" y="-18" width="144" height="42" rx="21" fill="{PLUM}" fill-opacity="0.2"/>
-<rect x="-74" y="-22" width="148" height="42" rx="21" fill="{CREAM}" {W3}/>
-<path d="M-48,6 Q-66,-4 -64,-12 Q-62,-22 -53,-20 Q-49,-18 -48,-13 Q-47,-18 -43,-20 Q-34,-22 -32,-12 Q-30,-4 -48,6 Z" fill="{PINK}" {W2}/>
+part("fm_status", f'''<rect x="-56" y="-18" width="116" height="42" rx="21" fill="{PLUM}" fill-opacity="0.2"/>
+<rect x="-58" y="-22" width="116" height="42" rx="21" fill="{CREAM}" {W3}/>
+<path d="M-38,6 Q-56,-4 -54,-12 Q-52,-22 -43,-20 Q-39,-18 -38,-13 Q-37,-18 -33,-20 Q-24,-22 -22,-12 Q-20,-4 -38,6 Z" fill="{PINK}" {W2}/>
 <path d="M23,-12 L15,8" stroke="{PLUM}" stroke-width="3" stroke-linecap="round" fill="none"/>''')
 
 svg = f'''<?xml version="1.0" encoding="UTF-8"?>
