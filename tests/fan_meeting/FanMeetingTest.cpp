@@ -462,21 +462,32 @@ TEST(FanMeetingService, EachKindIsServedAndScoresOnceAtEitherCounter) {
     }
 }
 
-TEST(FanMeetingService, AnInterviewerGreetsWithItsMiddlePartTwice) {
-    FanWorld w;
-    w.finishTutorial();
-    Step3_Limelight* s = w.stage();
-    nextVisits(s, {"customer4"});
-    w.until([&] { return w.label("customer4") == "specialAnim"; }, 200);
-    // Frame 14 jumps back at once the first time, so frame 13 shows once per pass.
-    std::vector<int> frames;
-    w.until([&] {
-        frames.push_back(w.frame("customer4.mc"));
-        return w.label("customer4") != "specialAnim";
-    }, 100);
-    EXPECT_EQ(std::count(frames.begin(), frames.end(), 13), 2);
-    EXPECT_EQ(std::count(frames.begin(), frames.end(), 25), 1);
-    EXPECT_TRUE(s->fan("customer4")->serveMe);
+TEST(FanMeetingService, AnInterviewerGreetsWithItsMiddlePartTwiceAndItsVoiceOnce) {
+    for (int n : {4, 9, 10}) {
+        const std::string name = "customer" + std::to_string(n);
+        SCOPED_TRACE(name);
+        FanWorld w;
+        w.finishTutorial();
+        Step3_Limelight* s = w.stage();
+        nextVisits(s, {name});
+        w.until([&] { return w.label(name) == "specialAnim"; }, 200);
+        // Frame 14 jumps back at once the first time, so frame 13 shows once per pass.
+        std::vector<int> frames;
+        std::vector<std::string> heard;
+        w.sounds();
+        w.until([&] {
+            frames.push_back(w.frame(name + ".mc"));
+            for (auto& l : w.sounds()) heard.push_back(l);
+            return w.label(name) != "specialAnim";
+        }, 100);
+        EXPECT_EQ(std::count(frames.begin(), frames.end(), 13), 2);
+        EXPECT_EQ(std::count(frames.begin(), frames.end(), 25), 1);
+        // The voice comes before the part that repeats: it is heard whole, not cut and
+        // started again.
+        EXPECT_EQ(std::count(frames.begin(), frames.end(), 7), 1);
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "play SOUND_CUST" + std::to_string(n)), 1) << joined(heard);
+        EXPECT_TRUE(s->fan(name)->serveMe);
+    }
 }
 
 // ================================================================ the camera

@@ -16,7 +16,7 @@ What the stage code addresses (the frame actions are the code's):
     Greet       selfie 21 frames, label "fr_loop" 4, voice 7, test 12, end 21;
                 autograph 26 frames, voice 9, done 26;
                 photographer 12 frames, "fr_loop" 3, voice 5, done 12;
-                interviewer 26 frames, "fr_loop" 5, voice 7, test 14, end 26
+                interviewer 26 frames, voice 7, "fr_loop" 8, test 14, end 26
     Normal, Watch, Tense, Angry   loops (24, 24, 16, 12 frames)
     Act         selfie 22 frames (shutter 11, end 22); autograph 53 frames, "fr_loop" 30
                 (laugh 27, test 49, 50, 51, end 53; Pippa signs in it); photographer 30
@@ -199,23 +199,50 @@ def arrival(i):
     clip(f"Fan{i}ComeIn", n, st, [("dust", dust)])
 
 
+# The interviewer's greeting plays frames "fr_loop" to 14 twice. The label comes after the
+# voice (frame 7), so the voice is heard once and whole; the part that repeats waves and
+# bounces with a period of its own length and floats a heart up each time, so the jump
+# back from 14 to "fr_loop" does not show.
+INTERVIEW_LOOP = (8, 14)
+
+
 def greet(i):
     kind = KIND[i]
-    n, loop_at = {"selfie": (21, 4), "autograph": (26, None), "photo": (12, 3), "interview": (26, 5)}[kind]
+    n, loop_at = {"selfie": (21, 4), "autograph": (26, None), "photo": (12, 3),
+                  "interview": (26, INTERVIEW_LOOP[0])}[kind]
+    period = INTERVIEW_LOOP[1] - INTERVIEW_LOOP[0] + 1 if kind == "interview" else None
     st = []
     for f in range(1, n + 1):
         t = (f - 1) / (n - 1)
         up = math.sin(math.pi * min(1.0, t * 1.15)) ** 0.7
-        s = dict(face="face_happy" if f > 2 else "face_calm", back="wave" if 3 <= f <= n - 2 else "rest",
-                 brot=wave(f, 6), head=4 * math.sin(2 * math.pi * f / 8), y=-6 * abs(math.sin(math.pi * f / 5)) * up)
+        if period:
+            # Full height through the repeated part, rising before it and settling after.
+            up = min(1.0, (f - 1) / 5) if f < INTERVIEW_LOOP[0] else max(0.0, min(1.0, (n - f) / 8))
+            s = dict(face="face_happy" if f > 2 else "face_calm", back="wave" if 3 <= f <= n - 2 else "rest",
+                     brot=wave(f, period), head=4 * math.sin(2 * math.pi * f / period),
+                     y=-6 * abs(math.sin(math.pi * f / period)) * up)
+        else:
+            s = dict(face="face_happy" if f > 2 else "face_calm", back="wave" if 3 <= f <= n - 2 else "rest",
+                     brot=wave(f, 6), head=4 * math.sin(2 * math.pi * f / 8), y=-6 * abs(math.sin(math.pi * f / 5)) * up)
         if kind == "autograph":
             s.update(front="hold", frot=-20 * up)      # holds the notebook up: "sign it!"
         if kind == "photo":
             s.update(frot=-10 * up)
         st.append(s)
-    hearts = fx(n, lambda f: ("fx_heart", {"x": 40 + 4 * math.sin(f), "y": -160 - 4 * (f - 3),
-                                           "scale": 0.6 + 0.03 * (f - 3), "alpha": max(0.0, 1 - (f - 3) / (n - 3))})
-                if f >= 3 else None)
+    if period:
+        def heart(f):
+            # One heart a pass: it rises from the fan's head over `period` frames.
+            if f < 3:
+                return None
+            k = (f - INTERVIEW_LOOP[0]) % period if f >= INTERVIEW_LOOP[0] else f - 3 + 2
+            fade = 1.0 if f <= INTERVIEW_LOOP[1] + period else max(0.0, 1 - (f - INTERVIEW_LOOP[1] - period) / 4)
+            return ("fx_heart", {"x": 40 + 4 * math.sin(2 * math.pi * k / period), "y": -160 - 6 * k,
+                                 "scale": 0.6 + 0.04 * k, "alpha": max(0.0, (1 - k / period) * fade)})
+        hearts = fx(n, heart)
+    else:
+        hearts = fx(n, lambda f: ("fx_heart", {"x": 40 + 4 * math.sin(f), "y": -160 - 4 * (f - 3),
+                                               "scale": 0.6 + 0.03 * (f - 3), "alpha": max(0.0, 1 - (f - 3) / (n - 3))})
+                    if f >= 3 else None)
     labels = [("fr_loop", loop_at)] if loop_at else None
     clip(f"Fan{i}Greet", n, st, [("hearts", hearts)], labels)
 
