@@ -115,9 +115,11 @@ void Step1_Limelight::gameTick(engine::Event&) {
     storyDelay();
     hintHand();
     zoomTick();
+    // The countdowns run before a camera comes out, so a camera's count starts on the
+    // tick after it appears: each number, the first one too, shows for six ticks.
+    countdowns();
     cameraAppearing();
     secondCameraTimer();
-    countdowns();
 }
 
 // ================================================================ the story

@@ -440,3 +440,49 @@ TEST(PhotoShootTools, FieldsAnswerThroughTheInspectorAndEffectNamesPlayTheirSoun
         else EXPECT_TRUE(heard.empty()) << c.name;
     }
 }
+
+namespace {
+
+std::string timerText(ShootWorld& w, const std::string& camera) {
+    auto* timer = w.clip(camera + ".timerMc");
+    auto* inner = timer ? dynamic_cast<engine::Container*>(timer->childByName("innerTimerMc")) : nullptr;
+    auto* txt = inner ? dynamic_cast<engine::TextField*>(inner->childByName("txtTimer")) : nullptr;
+    return txt ? txt->text() : std::string{};
+}
+
+}  // namespace
+
+TEST(PhotoShootCameras, EachNumberOfTheCountdownShowsSixTicksAndTheMissComesOnTheThirtySixth) {
+    ShootWorld w(4);
+    w.toPosing();
+    w.toCameras();
+    Step1_Limelight* s = w.stage();
+    w.photo("camera");
+    w.untilPippaIsFree();
+    s->isCan = true;  // the second camera joins as the first one leaves
+    // Both cameras are left alone. For each, from the tick it appears (0), what it shows
+    // after every tick, and the tick on which it is missed.
+    for (const std::string camera : {"camera", "camera2"}) {
+        SCOPED_TRACE(camera);
+        const bool first = camera == "camera";
+        w.until([&] { return w.frame(camera) == 1; }, 200);
+        ASSERT_NE(w.until([&] { return w.frame(camera) == 2; }, 200), -1);
+        ASSERT_TRUE(first ? s->waitFlag : s->waitFlag1);
+        std::string shown = timerText(w, camera);
+        int missedAt = -1;
+        for (int k = 1; k <= 40 && missedAt < 0; ++k) {
+            const int score = s->gameScore;
+            w.tick();
+            if (!(first ? s->waitFlag : s->waitFlag1)) {
+                missedAt = k;
+                EXPECT_LT(s->gameScore, score) << "a miss costs points";
+                EXPECT_EQ(w.label(camera), "fr_go") << "it leaves as it is missed";
+                EXPECT_FALSE(first ? s->canPick : s->canPick1);
+            } else {
+                shown += timerText(w, camera);
+            }
+        }
+        EXPECT_EQ(shown, "555555444444333333222222111111000000");
+        EXPECT_EQ(missedAt, 36);
+    }
+}
