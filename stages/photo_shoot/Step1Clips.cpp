@@ -214,9 +214,11 @@ void Step1_Limelight::wirePopCamera(engine::Clip& camera, int stopFrame) {
     });
 }
 
-// Pippa on the camera view rests on each of her labels; her walks hand back at their
-// end, her pose for a photo waits for the shutter and hands back at its end, and her
-// final laugh opens the level-up panel on its second pass.
+// Pippa on the camera view rests on each of her labels; her skips to a camera and back
+// hand back on their third frame, as she lands (a slow walk would let the other
+// camera's countdown run out meanwhile), her pose for a photo waits for the shutter
+// and hands back at its end, and her final laugh opens the level-up panel on its
+// second pass.
 void Step1_Limelight::wireCameraPippa(engine::Clip& pippa) {
     if (firstTimeWired(&pippa)) restOnEveryFrame(pippa);
     const std::string label = pippa.currentLabel();
@@ -225,7 +227,7 @@ void Step1_Limelight::wireCameraPippa(engine::Clip& pippa) {
         walk->addFrameScript(1, [](engine::Clip& c) {
             if (auto* s = stageOf(c)) s->playEffects("stopLaugh");
         });
-        walk->addFrameScript(walk->totalFrames(), [out](engine::Clip& c) {
+        walk->addFrameScript(3, [out](engine::Clip& c) {
             c.stop();
             auto* s = stageOf(c);
             if (!s) return;

@@ -301,10 +301,17 @@ TEST(PhotoShootCameras, TheGuidedCameraThenCountdownsMissesAndTheSecondCamera) {
     EXPECT_TRUE(s->pippaBusy);
     EXPECT_TRUE(s->timeFlag) << "the first photo starts the clock again";
     EXPECT_EQ(w.frame("tutorialMc"), 1);
-    EXPECT_EQ(w.label("pippa"), "goRight") << "she walks to the camera";
-    w.until([&] { return w.frame("camera1") > 1; }, 100);
+    EXPECT_EQ(w.label("pippa"), "goRight") << "she skips to the camera";
+    // The skip lands on its third frame: two ticks on she poses at the camera.
+    w.tick(2);
     const std::string pose = s->curPos;
-    w.untilPippaIsFree();
+    EXPECT_EQ(w.label("pippa"), pose);
+    EXPECT_DOUBLE_EQ(w.clip("pippa")->x(), 597.2);
+    // And back: the skip to the middle starts as the pose ends and lands two ticks later.
+    ASSERT_NE(w.until([&] { return w.label("pippa") == "rightBack"; }, 100), -1);
+    EXPECT_EQ(w.frame("pippa.walkMc"), 1);
+    w.tick(2);
+    EXPECT_FALSE(s->pippaBusy);
     EXPECT_TRUE(w.clip("mc1")->visible());
     EXPECT_EQ(w.label("mc1.pippaMc"), pose) << "the photo shows her pose";
     EXPECT_FALSE(w.clip("mc2")->visible());
@@ -450,6 +457,30 @@ std::string timerText(ShootWorld& w, const std::string& camera) {
     return txt ? txt->text() : std::string{};
 }
 
+// A quick child on the camera view: each camera is tapped on the first tick it can be
+// (ready, and Pippa free), until the tenth photo. Misses are the countdowns that ran
+// out; ticks are counted from the start of the camera phase to the tenth photo.
+struct QuickCameras {
+    int misses = 0;
+    int ticks = 0;
+};
+
+QuickCameras playCamerasQuickly(ShootWorld& w) {
+    Step1_Limelight* s = w.stage();
+    QuickCameras r;
+    while (!s->endFlag && r.ticks < 3000) {
+        if (!s->pippaBusy) {
+            if (s->canPick) w.tap("camera.camClickMc");
+            else if (s->canPick1) w.tap("camera2.camClickMc1");
+        }
+        const int score = s->gameScore;
+        w.tick();
+        ++r.ticks;
+        if (s->gameScore < score) ++r.misses;
+    }
+    return r;
+}
+
 }  // namespace
 
 TEST(PhotoShootCameras, EachNumberOfTheCountdownShowsSixTicksAndTheMissComesOnTheThirtySixth) {
@@ -484,5 +515,22 @@ TEST(PhotoShootCameras, EachNumberOfTheCountdownShowsSixTicksAndTheMissComesOnTh
         }
         EXPECT_EQ(shown, "555555444444333333222222111111000000");
         EXPECT_EQ(missedAt, 36);
+    }
+}
+
+TEST(PhotoShootCameras, AQuickChildCatchesEveryCameraAndTheShootTakesAboutFourHundredTicks) {
+    // Pippa's walks to a side camera and back are quick skips: the other camera's
+    // countdown does not run out while she serves one.
+    for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 11u, 23u, 42u, 99u}) {
+        SCOPED_TRACE(seed);
+        ShootWorld w(seed);
+        w.toPosing();
+        w.toCameras();
+        const QuickCameras r = playCamerasQuickly(w);
+        ASSERT_TRUE(w.stage()->endFlag);
+        EXPECT_EQ(w.stage()->poseCnt, 10);
+        EXPECT_EQ(r.misses, 0);
+        EXPECT_GE(r.ticks, 370);
+        EXPECT_LE(r.ticks, 430);
     }
 }

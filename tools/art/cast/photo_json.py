@@ -42,7 +42,7 @@ PLACES = {"center": ((407.2, 355.8), (410.3, 267.1), (353.15, 374)),
           "left": ((237.2, 355.8), (239.35, 267.1), (663.6, 364)),
           "right": ((595.2, 355.8), (597.2, 267.1), (483.35, 381))}
 WALK = {"goLeft": (0, -171), "goRight": (0, 187), "leftBack": (-171, 0), "rightBack": (187, 0)}
-WALK_FRAMES = 14
+WALK_FRAMES = 3                          # a quick skip: take-off, leap, landing
 PRINT_AT = (-60, -112)                   # the print, from the preview's point
 
 
@@ -420,43 +420,61 @@ sym("ShootCamTutorial", 2, [L("hand", {"symbol": "HintHand", "frames": 2, "x": C
 
 
 # ---------------------------------------------------------------- Pippa on the camera view
-def walk(x0, x1, n=WALK_FRAMES):
-    """Pippa stepping from x0 to x1 (her own units): two strides, her legs lifting in
-    turn from the hip, arms swinging, leaning and looking the way she goes; she starts
-    and ends standing at rest."""
+def skip(x0, x1):
+    """Pippa skipping from x0 to x1 (her own units) in three frames: she crouches to
+    take off, leaps over the middle of the way with her arms up, and lands at x1 with
+    a squash. The game hands back on the landing frame."""
     sgn = 1 if x1 > x0 else -1
+    d = x1 - x0
+    front, back = ("legL", "legR") if sgn > 0 else ("legR", "legL")
+    frames = [
+        dict(x=x0 + 0.08 * d, sx=1.05, sy=0.92, rot=5 * sgn, head=3 * sgn, ru=24, lu=24, rl=-14, ll=-14,
+             skirtSX=1.04),
+        {"x": x0 + 0.55 * d, "y": -44, "sx": 0.96, "sy": 1.06, "rot": 9 * sgn, "head": 5 * sgn,
+         "ru": 128, "lu": 128, "rl": -28, "ll": -28, front: 24, back: 12, front + "S": 0.94,
+         "skirt": -6 * sgn, "skirtSX": 1.1},
+        dict(x=x1, sx=1.06, sy=0.93, rot=-3 * sgn, head=-2 * sgn, ru=42, lu=42, rl=-18, ll=-18, skirtSX=1.06),
+    ]
     out = []
-    for k in range(n):
-        t = k / (n - 1)
-        e = 0.5 * (t * t * (3 - 2 * t)) + 0.5 * t
-        env = math.sin(math.pi * t) ** 0.7
-        ph = 2 * math.pi * 2 * t
-        s = math.sin(ph)
+    for f in frames:
         p = dict(REST)
-        p.update(
-            x=x0 + (x1 - x0) * e,
-            y=-2.5 * env * abs(s),
-            rot=2.5 * sgn * env,
-            head=4 * sgn * env + 1.5 * env * s,
-            legR=7 * env * max(0.0, s), legL=7 * env * max(0.0, -s),
-            legRS=1 - 0.15 * env * max(0.0, s), legLS=1 - 0.15 * env * max(0.0, -s),
-            ru=REST["ru"] + 20 * env * max(0.0, -s), lu=REST["lu"] + 20 * env * max(0.0, s),
-            rl=REST["rl"] - 10 * env * max(0.0, -s), ll=REST["ll"] - 10 * env * max(0.0, s),
-            skirt=-3 * sgn * env, skirtSX=1 + 0.03 * env)
+        p.update(f)
         out.append(p)
     return out
 
 
-def walk_layers(a, b):
-    params = walk(a / CAM_SCALE, b / CAM_SCALE)
-    # Her shadow goes along under her feet.
-    shadow = [{"x": p["x"], "scaleX": 0.8 / CAM_SCALE, "scaleY": 0.9 / CAM_SCALE} for p in params]
-    return [L("shadow", g("ps_cam_shadow", keys=keys_of(shadow)))] + body_layers(params, [(1, "PippaFace")])
+def skip_layers(a, b):
+    x0, x1 = a / CAM_SCALE, b / CAM_SCALE
+    params = skip(x0, x1)
+    sgn = 1 if x1 > x0 else -1
+    # Her shadow stays on the floor and shrinks while she is in the air.
+    shadow = [{"x": p["x"], "scaleX": (0.8 if p["y"] == 0 else 0.5) / CAM_SCALE,
+               "scaleY": 0.9 / CAM_SCALE, "alpha": 1 if p["y"] == 0 else 0.6} for p in params]
+    # Streaks behind her back while she flies, fading short as she lands.
+    trail = [{"x": params[1]["x"] - sgn * 12, "y": -72, "scaleX": sgn * 1.15, "alpha": 0.95},
+             {"x": x1 - sgn * 30, "y": -64, "scaleX": sgn * 0.5, "scaleY": 0.8, "alpha": 0.55}]
+    # A puff of dust at her heels as she takes off, and one where she lands.
+    off = [{"x": params[0]["x"] - sgn * 44, "scale": 0.9, "alpha": 0.9},
+           {"x": x0 - sgn * 30, "y": -8, "scale": 1.3, "alpha": 0.45}]
+    land = [{"x": x1 + sgn * 46, "scale": 1.0, "alpha": 0.85}]
+    # Little stars tumble along the trail.
+    stars = []
+    for i, (gid, back, up, spin) in enumerate([("ps_star", 120, -150, 20), ("ps_star_pink", 210, -96, -30),
+                                               ("ps_star", 300, -128, 40)]):
+        stars.append(L(f"trailStar{i + 1}", g(gid, frames=[2, 3], keys=keys_of([
+            {"x": params[1]["x"] - sgn * back, "y": up, "scale": 1.3 - 0.2 * i, "rotation": spin},
+            {"x": x1 - sgn * back * 0.45, "y": up + 40, "scale": 0.7 - 0.1 * i, "rotation": 2 * spin, "alpha": 0.5}],
+            2))))
+    return [L("shadow", g("ps_cam_shadow", keys=keys_of(shadow))),
+            L("trail", g("ps_skip_trail", frames=[2, 3], keys=keys_of(trail, 2)))] + stars + [
+            L("puffOff", g("ps_puff", frames=[1, 2], keys=keys_of(off))),
+            L("puffLand", g("ps_puff", frames=[3, 3], keys=keys_of(land, 3)))] + \
+        body_layers(params, [(1, "PippaFace"), (2, "PippaFaceLaugh"), (3, "PippaFace")])
 
 
 WALK_SYMBOLS = {label: f"ShootWalk{label[0].upper()}{label[1:]}" for label in WALK}
 for label, (a, b) in WALK.items():
-    sym(WALK_SYMBOLS[label], WALK_FRAMES, walk_layers(a, b))
+    sym(WALK_SYMBOLS[label], WALK_FRAMES, skip_layers(a, b))
 
 # One frame per state: 1 standing, 2-5 the walks (walkMc), 6-13 the poses (innerPippa),
 # 14 the final laugh (laughMc).

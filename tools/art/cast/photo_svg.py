@@ -215,6 +215,12 @@ part("ps_puff", f'''<circle cx="-14" cy="-6" r="9" fill="#FFFFFF" {W2} stroke-op
 <circle cx="0" cy="-10" r="11" fill="#FFFFFF" {W2} stroke-opacity="0.5"/>
 <circle cx="14" cy="-5" r="8" fill="#FFFFFF" {W2} stroke-opacity="0.5"/>''', (1000, 140))
 
+# Pippa's skip to a camera leaves a trail: soft streaks fanning out behind her, drawn
+# for a skip to the right with her back at (0, 0) (mirrored for one to the left).
+part("ps_skip_trail", f'''<path d="M-4,-96 Q-60,-104 -150,-92 Q-160,-88 -150,-84 Q-60,-78 -4,-80 Q6,-88 -4,-96 Z" fill="{LIGHT['pink']}" {W2} stroke-opacity="0.45"/>
+<path d="M-2,-60 Q-80,-66 -196,-56 Q-208,-50 -196,-44 Q-80,-38 -2,-44 Q8,-52 -2,-60 Z" fill="#FFFFFF" {W2} stroke-opacity="0.45"/>
+<path d="M-6,-26 Q-56,-30 -124,-22 Q-133,-18 -124,-14 Q-56,-10 -6,-12 Q2,-19 -6,-26 Z" fill="{LIGHT['purple']}" {W2} stroke-opacity="0.45"/>''', (1300, 2200))
+
 # ================================================================ the makeup button (around 0, 0)
 BTN_R = 44
 
