@@ -297,6 +297,51 @@ TEST_F(ScreenshotTest, TheTutorialPageOfEachTimedLevel) {
     }
 }
 
+// The film shoot's Next leads to the fan meeting's page, which shows the child the
+// pop-up camera as well as the fans: the camera is drawn there, and a tapping hand's
+// fingertip rests on it.
+TEST_F(ScreenshotTest, TheFanMeetingPageShowsAHandTappingTheCamera) {
+    startGame();
+    Limelight::currentLevel = 5;
+    game->createTutorial();
+    game->startLevel();
+    ASSERT_TRUE(game->container && game->container->step);
+    auto* step = dynamic_cast<TimedStep_Limelight*>(game->container->step.get());
+    ASSERT_TRUE(step);
+    step->gameScore = 450;
+    step->levelTime = 60;
+    step->showLevelUp();
+    // Next, pressed like a child would: again and again until it leads on.
+    for (int i = 0; i < 400 && !game->tutorial; ++i) {
+        platform.tick();
+        if (engine::DisplayObject* next = below(step->element("levelUp"), "scoreBox.btnNext")) {
+            engine::Point p = next->bounds(nullptr).centre();
+            platform.press(p);
+            platform.release(p);
+        }
+    }
+    ASSERT_TRUE(game->tutorial);
+    ASSERT_EQ(game->tutorial->currentLabel(), "fr_3");
+    // The hand at the top of its tap: every frame from 7 to 12 of its cycle.
+    platform.tick(8);
+    engine::DisplayObject* camera = below(game->tutorial.get(), "camera");
+    shoot("tutorial_fan_camera", {{"camera", camera}});
+    ASSERT_TRUE(camera);
+    const engine::Rect on = camera->bounds(nullptr);
+    std::vector<engine::Point> tips;
+    std::function<void(engine::DisplayObject*)> hands = [&](engine::DisplayObject* o) {
+        auto* clip = dynamic_cast<engine::Clip*>(o);
+        if (clip && clip->timeline() && clip->timeline()->symbol == "TapHand" && clip->visibleOnStage())
+            tips.push_back(clip->localToGlobal({0, 0}));
+        if (auto* c = dynamic_cast<engine::Container*>(o))
+            for (auto& child : c->children()) hands(child.get());
+    };
+    hands(game->tutorial.get());
+    EXPECT_TRUE(std::any_of(tips.begin(), tips.end(), [&](engine::Point t) {
+        return t.x > on.x && t.x < on.x + on.width && t.y > on.y && t.y < on.y + on.height;
+    })) << "no hand taps the camera at " << on.x << "," << on.y << " " << on.width << "x" << on.height;
+}
+
 TEST_F(ScreenshotTest, PauseOverTheStageSnapshotAndTheLevelUpPanel) {
     startGame();
     Limelight::currentLevel = 4;

@@ -34,6 +34,18 @@ def press_camera(count='3'):
         text(count, 30, 44, -117, fill=C['coral'])
     return spring + box + body + flash + lens + bubble
 
+def tripod_camera(count='3'):
+    """The fan meeting's press camera on its tripod, with its countdown on the top right
+    corner; the tripod's feet at (0, 0)."""
+    legs = path('M0 -86 L-30 0 M0 -86 L30 0 M0 -120 L0 -4', fill='none', stroke=PLUM, stroke_width=7, stroke_linecap='round') + \
+        path('M0 -86 L-30 0 M0 -86 L30 0 M0 -120 L0 -4', fill='none', stroke='#8A7AA6', stroke_width=3, stroke_linecap='round')
+    body = rect(-42, -176, 84, 56, rx=10, fill=C['purple'], **O3) + rect(-32, -188, 28, 15, rx=4, fill=C['purple'], **O2) + \
+        rect(15, -184, 19, 10, rx=3, fill=C['sun'], **O2) + rect(-37, -169, 10, 7, rx=2.5, fill=C['pink'])
+    lens = circle(0, -148, 21, fill='#5A4A70', **O2) + circle(0, -148, 13, fill=C['sky'], **O2) + circle(-4, -152, 4, fill='#FFFFFF')
+    plate = circle(36, -182, 22, fill=C['sun'], **O3) + circle(36, -182, 17, fill='#FFFFFF', **O2) + \
+        text(count, 26, 36, -173, fill=PLUM)
+    return legs + body + lens + plate
+
 def studio_light(colour='sky'):
     """A studio lamp on a tripod; feet at (0, 0)."""
     legs = path('M0 -70 L-30 0 M0 -70 L30 0 M0 -70 L0 0', fill='none', stroke=PLUM, stroke_width=5, stroke_linecap='round')

@@ -5,12 +5,14 @@ from props import at
 
 BOARD = (30, 14, 740, 360)
 PANELS = [(52, 92, 336, 212), (412, 92, 336, 212)]
+# The fan meeting has three things to learn, side by side rather than one after another.
+PANELS3 = [(48, 92, 224, 212), (288, 92, 224, 212), (528, 92, 224, 212)]
 PAGES = {
     1: dict(title='Photo shoot', colour='pink', step=1, caps=('Tap Pippa to pose', 'Tap the camera in time')),
     2: dict(title='Makeup room', colour='purple', step=0, caps=('Pick a hairstyle', 'Add some makeup')),
     4: dict(title='Memory cards', colour='sky', step=2, caps=('Remember the pose', 'Tap the card with it')),
     5: dict(title='Film shoot', colour='coral', step=3, caps=('Tap what he calls', 'Keep the camera on Pippa')),
-    3: dict(title='Fan meeting', colour='mint', step=4, caps=('Tap a fan to help', "Don't keep fans waiting")),
+    3: dict(title='Fan meeting', colour='mint', step=4, caps=('Tap a fan to help', "Don't let fans wait", 'Tap the camera too')),
 }
 POSE_LEN = {}
 
@@ -37,13 +39,13 @@ def header(svg, n, p):
         out += star(84, y + 33, 24, 11.5, fill=C['sun'], stroke=PLUM, stroke_width=3, stroke_linejoin='round')
     return out
 
-def panel_frame(svg, n, i, fillc):
-    x, y, w, h = PANELS[i]
+def panel_frame(svg, n, i, fillc, panels=PANELS):
+    x, y, w, h = panels[i]
     return rect(x, y, w, h, rx=18, fill=fillc, stroke=PLUM, stroke_width=3)
 
-def caption(s, i):
-    x, y, w, h = PANELS[i]
-    return text(s, 27, x + w / 2, y + h + 40, fill=PLUM)
+def caption(s, i, panels=PANELS, size=27):
+    x, y, w, h = panels[i]
+    return text(s, size, x + w / 2, y + h + 40, fill=PLUM)
 
 def build():
     svg = Svg(800, 600, 'Tutorial pages, one for each stage')
@@ -126,25 +128,33 @@ def build():
                gr('art/tutorial.svg#tutorial_viewfinder'),
                sym('TapHand', scale=0.78, x=664, y=228, mouseEnabled=False, mouseChildren=False)]
 
-    # ---------- page 3: fan meeting
+    # ---------- page 3: fan meeting: serve the fans, be quick, answer the camera
     p = PAGES[3]
-    a = [header(svg, 3, p), panel_frame(svg, 3, 0, PALE['mint']), panel_frame(svg, 3, 1, PALE['mint'])]
-    a.append(at(140, 296, 0.9, 0, props.person('boy', None, 'happy')))
-    a.append(at(140, 296, 0.72, 0, props.counter(170)))
-    a.append(at(228, 136, 1.1, 0, props.order_bubble(at(0, 0, 1.0, 0, props.phone()))))
-        # three faces: happy, waiting, cross, and the clock that ticks on
-    for k, (kind, mood, xx) in enumerate((('lady', 'happy', 470), ('gran', 'calm', 580), ('girl', 'cross', 690))):
-        a.append(at(xx, 296, 0.7, 0, props.person(kind, None, mood)))
-    a.append(at(580, 136, 1.0, 0, props.alarm_clock(24)))
-    for sx in (676, 704):
-        st = f'M{sx} 182 q-7 -7 0 -14 q7 -7 0 -14'
-        a.append(path(st, fill='none', stroke=PLUM, stroke_width=7, stroke_linecap='round') +
-                 path(st, fill='none', stroke='#FFFFFF', stroke_width=3.5, stroke_linecap='round'))
-    a.append(caption(p['caps'][0], 0) + caption(p['caps'][1], 1))
-    a.append(at(400, 198, 1, 0, props.arrow_right()))
+    a = [header(svg, 3, p)] + [panel_frame(svg, 3, i, PALE['mint'], PANELS3) for i in range(3)]
+    a.append(at(110, 296, 0.84, 0, props.person('boy', None, 'happy')))
+    a.append(at(110, 296, 0.66, 0, props.counter(170)))
+    a.append(at(180, 142, 1.0, 0, props.order_bubble(at(0, 0, 1.0, 0, props.phone()))))
+    # three faces: happy, waiting, cross, and the clock that ticks on
+    for kind, mood, xx in (('lady', 'happy', 334), ('gran', 'calm', 400), ('girl', 'cross', 466)):
+        a.append(at(xx, 296, 0.6, 0, props.person(kind, None, mood)))
+    a.append(at(400, 136, 0.9, 0, props.alarm_clock(24)))
+    for sx in (456, 476):
+        st = f'M{sx} 192 q-6 -6 0 -12 q6 -6 0 -12'
+        a.append(path(st, fill='none', stroke=PLUM, stroke_width=6, stroke_linecap='round') +
+                 path(st, fill='none', stroke='#FFFFFF', stroke_width=3, stroke_linecap='round'))
+    a.append(ellipse(640, 294, 70, 10, fill=PLUM, opacity=0.1))
+    a.append(path(poly(star_points(712, 150, 24, 10, 8, -90)), fill='#FFFFFF', stroke=C['sun'], stroke_width=3,
+                  stroke_linejoin='round'))
+    a.append(sparkle(566, 134, 9) + sparkle(716, 236, 8))
+    a.append(caption(p['caps'][0], 0, PANELS3, 24) + caption(p['caps'][1], 1, PANELS3, 24) +
+             caption(p['caps'][2], 2, PANELS3, 24))
     svg.add('tutorial_page3', a)
-    ANIM[3] = [sym('Pippa', x=322, y=292, scale=0.62, mouseEnabled=False, mouseChildren=False),
-               sym('TapHand', scale=0.78, x=152, y=214, mouseEnabled=False, mouseChildren=False)]
+    # the camera is a part of its own, named, so the hand's place on it can be checked
+    svg.add('tutorial_camera3', [at(632, 294, 0.92, 0, props.tripod_camera('3'))])
+    ANIM[3] = [sym('Pippa', x=230, y=292, scale=0.5, mouseEnabled=False, mouseChildren=False),
+               sym('TapHand', scale=0.7, x=112, y=214, mouseEnabled=False, mouseChildren=False),
+               gr('art/tutorial.svg#tutorial_camera3', name='camera'),
+               sym('TapHand', scale=0.7, x=634, y=160, mouseEnabled=False, mouseChildren=False)]
     svg.save('tutorial.svg')
 
     S = {}
