@@ -690,10 +690,16 @@ void Step1_Limelight::pressed(engine::Event& e) {
     // Pippa's hand is a tap on Pippa.
     static const char* const names[] = {"btnStart", "innerPippa", "box",       "hitLight",   "hitLight1",  "camera",
                                         "director", "btnMakeup",  "hitPlace1", "camClickMc", "camClickMc1"};
+    // A hint hand is pressed for what it points at: a small child taps the palm as often
+    // as the fingertip.
+    static const std::pair<const char*, const char*> hints[] = {{"hand1", "innerPippa"}, {"tutorialMc", "camClickMc"}};
     std::string name;
-    for (engine::DisplayObject* o = e.targetObject(); o && o != this && name.empty(); o = o->parent())
+    for (engine::DisplayObject* o = e.targetObject(); o && o != this && name.empty(); o = o->parent()) {
         for (const char* n : names)
             if (o->name() == n) name = n;
+        for (const auto& [hint, pointsAt] : hints)
+            if (o->name() == hint) name = pointsAt;
+    }
     if (name.empty()) return;
     if (name != "btnStart") clickCnt = 0;
     if (name == "btnStart") {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <set>
 
 #include "ShootWorld.h"
@@ -197,6 +199,81 @@ TEST(PhotoShootPosing, EveryThirdPoseTheDirectorPraisesAndRevealsComeAt4And8And1
     w.until([&] { return s->isCamShoot; }, 20);
     EXPECT_EQ(s->currentFrame(), 3);
     EXPECT_TRUE(w.heard(w.sounds(), "music play MUSIC_INGAME6"));
+}
+
+namespace {
+
+// Two points on a hint hand's art, on a 2-unit grid: its palm, the point off what it
+// points at that lies farthest from it (where a small child's finger lands), and a
+// point where the hand lies over what it points at.
+struct HandPoints {
+    std::optional<engine::Point> palm, over;
+};
+
+HandPoints handPoints(ShootWorld& w, const std::string& hint, const std::string& pointedAt) {
+    HandPoints r;
+    engine::DisplayObject* hand = w.find(hint);
+    engine::DisplayObject* target = w.find(pointedAt);
+    if (!hand || !target) return r;
+    const engine::Rect b = hand->bounds(nullptr);
+    const engine::Point aim = target->bounds(nullptr).centre();
+    double far = 0;
+    for (double y = b.y; y <= b.y + b.height; y += 2)
+        for (double x = b.x; x <= b.x + b.width; x += 2) {
+            const engine::Point p{x, y};
+            if (!hand->hitTestPoint(p, true)) continue;
+            if (target->hitTestPoint(p, true)) {
+                if (!r.over) r.over = p;
+                continue;
+            }
+            const double d = std::hypot(x - aim.x, y - aim.y);
+            if (d > far) far = d, r.palm = p;
+        }
+    return r;
+}
+
+void pressAt(ShootWorld& w, engine::Point p) {
+    w.platform.press(p);
+    w.platform.release(p);
+}
+
+}  // namespace
+
+TEST(PhotoShootHints, APressOnAHintHandsPalmCountsForWhatItPointsAtAndAHiddenHandLetsPressesThrough) {
+    ShootWorld w(2);
+    w.toPosing();
+    Step1_Limelight* s = w.stage();
+    // The hand that points at Pippa as posing begins. A double tap on its palm: the
+    // first strikes a pose, the second finds Pippa busy.
+    ASSERT_EQ(w.frame("hand1"), 6);
+    const HandPoints hand = handPoints(w, "hand1", "pippa.innerPippa");
+    ASSERT_TRUE(hand.palm && hand.over);
+    pressAt(w, *hand.palm);
+    pressAt(w, *hand.palm);
+    EXPECT_EQ(Limelight::poseCnt, 1) << "a tap on the hand's palm strikes a pose";
+    EXPECT_EQ(s->gameScore, 100);
+    EXPECT_EQ(w.frame("hand1"), 1);
+    // Once the hand has gone, a press where it lay over Pippa reaches her.
+    w.until([&] { return !s->isBusy; }, 200);
+    pressAt(w, *hand.over);
+    EXPECT_EQ(Limelight::poseCnt, 2) << "the hidden hand lets the press through";
+
+    // The guide that points at the first camera: a double tap on its palm takes one
+    // photo.
+    w.toCameras();
+    w.until([&] { return s->canPick; }, 40);
+    ASSERT_EQ(w.frame("tutorialMc"), 2);
+    const HandPoints guide = handPoints(w, "tutorialMc", "camera.camClickMc");
+    ASSERT_TRUE(guide.palm && guide.over);
+    pressAt(w, *guide.palm);
+    pressAt(w, *guide.palm);
+    EXPECT_EQ(s->poseCnt, 1) << "a tap on the guide's palm takes the photo";
+    EXPECT_TRUE(s->pippaBusy);
+    EXPECT_EQ(w.frame("tutorialMc"), 1);
+    // A later camera at the same place takes a press where the guide lay over it.
+    ASSERT_NE(w.until([&] { return s->canPick && !s->pippaBusy && s->cam1Pos == "right"; }, 2000), -1);
+    pressAt(w, *guide.over);
+    EXPECT_EQ(s->poseCnt, 2) << "the hidden guide lets the press through";
 }
 
 TEST(PhotoShootZoom, TheCloseUpLastsThirtyTicksUnlessAPoseRuns) {

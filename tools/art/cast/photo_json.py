@@ -534,8 +534,10 @@ sym("Step1_Limelight", 3, cls="Step1_Limelight", layers=[
 ] + strip + [
     L("frameMc", dict({"symbol": "ShootRevealHolder", "name": "frameMc", "frames": 1, "x": REVEAL[0], "y": REVEAL[1]},
                       **OFF_PRESS)),
-    L("hand1", dict({"symbol": "ShootHintHolder", "name": "hand1", "frames": 1}, **OFF_PRESS)),
-    L("tutorial", dict({"symbol": "ShootCamTutorial", "name": "tutorialMc", "frames": 3}, **OFF_PRESS)),
+    # The hint hands take a press as a whole and hand it on to what they point at (a
+    # small finger lands on the palm as often as on the fingertip).
+    L("hand1", {"symbol": "ShootHintHolder", "name": "hand1", "frames": 1, "mouseChildren": False}),
+    L("tutorial", {"symbol": "ShootCamTutorial", "name": "tutorialMc", "frames": 3, "mouseChildren": False}),
     # ---- the clock's plate with the stage's clock text, the bar and the score (not on the close-up)
     L("clock", h1[0], h3[0]),
     L("time", h1[1], h3[1]),
