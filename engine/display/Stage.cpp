@@ -235,9 +235,10 @@ void Stage::pointerMove(Point p) {
     dispatchBubbling(EventType::PointerMove, t);
 }
 
-void Stage::startFollow(const DisplayPtr& obj, bool keepOffset) {
+void Stage::startFollow(const DisplayPtr& obj, bool keepOffset, Rect area) {
     follow_ = obj;
     followOffset_ = {};
+    followArea_ = area;
     if (obj && keepOffset) {
         Point local = obj->parent() ? obj->parent()->globalToLocal(pointer_) : pointer_;
         followOffset_ = {obj->x() - local.x, obj->y() - local.y};
@@ -249,7 +250,12 @@ void Stage::updateFollow() {
     DisplayPtr o = follow_.lock();
     if (!o) return;
     Point local = o->parent() ? o->parent()->globalToLocal(pointer_) : pointer_;
-    o->setPosition(local.x + followOffset_.x, local.y + followOffset_.y);
+    Point at{local.x + followOffset_.x, local.y + followOffset_.y};
+    if (!followArea_.empty()) {
+        at.x = std::clamp(at.x, followArea_.x, followArea_.right());
+        at.y = std::clamp(at.y, followArea_.y, followArea_.bottom());
+    }
+    o->setPosition(at.x, at.y);
 }
 
 }  // namespace engine

@@ -61,8 +61,10 @@ public:
     void hidePointer() { pointerVisible_ = false; }
     // Keeps obj's origin on the pointer until stopFollow (or until obj is gone). With
     // keepOffset, obj does not jump onto the pointer: it keeps the distance it has from
-    // the pointer now and moves along with it.
-    void startFollow(const DisplayPtr& obj, bool keepOffset = false);
+    // the pointer now and moves along with it. A non-empty area (in obj's parent's space,
+    // right and bottom edges included) holds obj inside it: obj stops at the edge the
+    // pointer goes past.
+    void startFollow(const DisplayPtr& obj, bool keepOffset = false, Rect area = {});
     void stopFollow() { follow_.reset(); }
     DisplayObject* following() const { return follow_.lock().get(); }
 
@@ -91,6 +93,7 @@ private:
     bool pointerVisible_ = true;
     DisplayRef follow_, over_, pressed_;
     Point followOffset_;  // in the followed object's parent's space
+    Rect followArea_;     // the same space; empty: anywhere
 };
 
 }  // namespace engine

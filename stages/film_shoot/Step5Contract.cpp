@@ -42,6 +42,7 @@ std::vector<engine::SymbolLibrary::Requirement> Step5_Limelight::assetContract()
     need("cameraZoom.pippa.innerPippa.hitFace");
     need("cameraZoom.pippa.innerPippa.innerPippa1", "", 5);
     need("Dpatch", "", 4);
+    need("Dpatch.window");  // what must stay clear of the plates
     need("Dpatch.bar1", "end");
     need("btnHelp");
     need("tutMc", "", 2);

@@ -64,7 +64,18 @@ void Step5_Limelight::settleStudio() {
     for (const char* name : {"director", "lights", "camera", "clapperMc", "hand1"})
         if (engine::Clip* c = clip(name)) c->gotoAndStop(1);
     if (engine::Clip* p = studioPippa()) p->gotoAndStop("normal");
+    placeInCorners();
     wireStageClips();
+}
+
+// On a tall screen (800 x 600) the extra rows lie below the layout: the logo and the
+// help button go down with the bottom edge, so they stay in the corners.
+void Step5_Limelight::placeInCorners() {
+    engine::Stage* st = pointerStage();
+    const double below = st ? st->stageHeight() - layoutHeight : 0;
+    if (below <= 0) return;
+    for (const char* name : {"circleLogo", "btnHelp"})
+        if (engine::DisplayObject* o = element(name); o && placed_.first(o)) o->setY(o->y() + below);
 }
 
 void Step5_Limelight::storyDelay() {
@@ -210,6 +221,7 @@ void Step5_Limelight::kissDone() {
     if (engine::Clip* p = path()) p->gotoAndStop(1);
     if (engine::Clip* b = body()) b->gotoAndStop("normal");
     if (engine::Clip* d = clip("Dpatch")) d->gotoAndStop(4);
+    placeInCorners();
     wireStageClips();
     if (engine::Clip* z = clip("cameraZoom")) z->gotoAndPlay(2);
 }
@@ -253,7 +265,7 @@ void Step5_Limelight::startPippa1() {
     if (engine::Clip* d = clip("Dpatch")) {
         d->setPosition(finderX, finderY);
         d->gotoAndStop(1);
-        if (engine::Stage* st = pointerStage()) st->startFollow(d->shared_from_this());
+        if (engine::Stage* st = pointerStage()) st->startFollow(d->shared_from_this(), false, finderArea());
     }
     isCamerazoom = true;
     wireStageClips();
@@ -386,6 +398,21 @@ void Step5_Limelight::hideFinder() {
     if (!d) return;
     if (engine::Stage* st = pointerStage(); st && st->following() == d) st->stopFollow();
     d->setY(awayY);
+}
+
+// Where the viewfinder may go: its window stays below the clock, the progress bar and
+// the score, so it never slides under them. The focus is judged at the finger, so a
+// viewfinder held a little lower than a finger near the top changes nothing earned.
+engine::Rect Step5_Limelight::finderArea() const {
+    engine::Clip* d = clip("Dpatch");
+    engine::DisplayObject* window = d ? d->childByName("window") : nullptr;
+    if (!d || !window || !d->parent()) return {};
+    double platesBottom = 0;
+    for (const char* name : {"txtTime", "gameBar", "scoreMc"})
+        if (engine::DisplayObject* o = element(name)) platesBottom = std::max(platesBottom, o->bounds(d->parent()).bottom());
+    constexpr double gap = 4, far = 1e6;
+    const double top = platesBottom + gap - window->bounds(d).y;
+    return {-far, top, 2 * far, 2 * far};
 }
 
 void Step5_Limelight::pressHelp() {

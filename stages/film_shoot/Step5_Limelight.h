@@ -44,6 +44,8 @@ public:
     static constexpr double finderX = 403.4, finderY = 236;
     // Out of view.
     static constexpr double awayY = 1200;
+    // The height the stage is laid out for; a tall screen shows more below it.
+    static constexpr double layoutHeight = 480;
 
     static const std::vector<std::string>& poses();
 
@@ -111,6 +113,8 @@ private:
     void zoomOut();
     void endLaugh();
     void hideFinder();
+    engine::Rect finderArea() const;
+    void placeInCorners();
 
     static engine::Clip* childClip(engine::DisplayObject* parent, std::string_view name);
     void setTakesPresses(const char* name, bool on);
@@ -126,4 +130,5 @@ private:
     Awaiting awaiting_ = Awaiting::Nothing;
     std::shared_ptr<engine::DisplayObject> frozen_;
     stage_support::WiredOnce wired_;
+    stage_support::WiredOnce placed_;  // the corner elements already moved for a tall screen
 };

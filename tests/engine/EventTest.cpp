@@ -209,6 +209,25 @@ TEST_F(EventTest, FollowCanKeepTheDistanceToThePointer) {
     stage->stopFollow();
 }
 
+TEST_F(EventTest, FollowCanBeHeldInsideAnArea) {
+    auto panel = std::make_shared<Clip>();
+    panel->setPosition(100, 50);
+    stage->addChild(panel);
+    auto finder = button("finder", 0, 0, panel.get());
+    stage->startFollow(finder, false, {0, 100, 600, 300});  // in the panel's space: y from 150 on the stage
+    stage->pointerMove({300, 60});
+    EXPECT_EQ(finder->localToGlobal({0, 0}), (Point{300, 150}));  // stops at the top edge
+    stage->pointerMove({800, 500});
+    EXPECT_EQ(finder->localToGlobal({0, 0}), (Point{700, 450}));  // the corner, edges included
+    stage->pointerMove({320, 240});
+    EXPECT_EQ(finder->localToGlobal({0, 0}), (Point{320, 240}));
+    // Following afresh without an area holds it nowhere.
+    stage->startFollow(finder);
+    stage->pointerMove({300, 60});
+    EXPECT_EQ(finder->localToGlobal({0, 0}), (Point{300, 60}));
+    stage->stopFollow();
+}
+
 TEST_F(EventTest, GeometryConvertsPointsAndBoundsBetweenSpaces) {
     auto panel = std::make_shared<Clip>();
     panel->setPosition(100, 100);

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include "FilmWorld.h"
+#include "engine/core/Inspector.h"
 #include "engine/display/Stage.h"
 
 namespace {
@@ -303,4 +308,128 @@ TEST(FilmShootCloseUp, ACompletedFocusShowsTheFullBarAndSoundsPerfect) {
     EXPECT_EQ(w.label("Dpatch.bar1"), "end");
     auto heard = w.sounds();
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "play SOUND_PERFECT"), 1) << joined(heard);
+}
+
+namespace {
+
+// How the element lies on the visible area: "inside", "outside" (not shown at all),
+// "cut" (partly over an edge, or its outline on the edge, which looks cut just the same)
+// or "missing".
+std::string onArea(FilmWorld& w, const std::string& path, double height) {
+    engine::DisplayObject* o = w.find(path);
+    if (!o || !o->visibleOnStage()) return "missing";
+    const engine::Rect b = o->bounds(nullptr);
+    const double clear = 2;
+    if (b.x >= clear && b.y >= clear && b.right() <= 800 - clear && b.bottom() <= height - clear) return "inside";
+    if (b.right() <= 0 || b.x >= 800 || b.bottom() <= 0 || b.y >= height) return "outside";
+    return "cut";
+}
+
+const int screenHeights[] = {480, 600};
+
+}  // namespace
+
+// Nothing a child should see whole is cut at the screen's edges, on the usual screen
+// and on a tall one, at each call of the director in the studio.
+TEST(FilmShootLayout, NothingInTheStudioIsCutOnEitherScreen) {
+    struct Moment {
+        const char* name;
+        void (FilmWorld::*reach)();
+        std::vector<const char*> seen;
+    };
+    const std::vector<const char*> always = {"floorStar", "pippa",   "director", "camera", "lights",
+                                             "circleLogo", "txtTime", "gameBar",  "scoreMc", "hand1"};
+    const Moment moments[] = {
+        {"lights", &FilmWorld::toLights, {"clapperMc1"}},
+        {"camera", &FilmWorld::toCamera, {"clapperMc1"}},
+        {"clapper", &FilmWorld::toClapper, {"clapperMc"}},
+    };
+    for (int height : screenHeights)
+        for (const Moment& m : moments) {
+            SCOPED_TRACE(std::string(m.name) + " at 800 x " + std::to_string(height));
+            FilmWorld w(1, {800, height, height});
+            (w.*m.reach)();
+            ASSERT_TRUE(w.stage());
+            for (const std::vector<const char*>& list : {always, m.seen})
+                for (const char* path : list) EXPECT_EQ(onArea(w, path, height), "inside") << path;
+        }
+}
+
+// In the close-up Pippa stays whole wherever she walks and poses, the floor star below
+// her is whole or out of view (whole on the tall screen, which shows the floor), and
+// the logo and the help button keep to the bottom corners on both screens.
+TEST(FilmShootLayout, NothingInTheCloseUpIsCutAndTheButtonsKeepToTheCorners) {
+    std::map<std::string, engine::Rect> at480;
+    for (int height : screenHeights) {
+        SCOPED_TRACE("800 x " + std::to_string(height));
+        FilmWorld w(3, {800, height, height});
+        w.toFollowing();
+        Step5_Limelight* s = w.stage();
+        ASSERT_TRUE(s && s->isCamerazoom);
+        std::set<std::string> where;
+        for (int t = 0; t < 1500; ++t) {
+            where.insert(s->cameraPosDir);
+            const std::string body = onArea(w, "cameraZoom.pippa.innerPippa", height);
+            if (body != "inside") {
+                const engine::Rect r = w.find("cameraZoom.pippa.innerPippa")->bounds(nullptr);
+                ADD_FAILURE() << "Pippa is " << body << " on tick " << t << " (" << s->cameraPosDir << ", "
+                              << w.label("cameraZoom.pippa.innerPippa") << "): " << r.x << "," << r.y << " "
+                              << r.width << "x" << r.height;
+                break;
+            }
+            w.tick();
+        }
+        EXPECT_EQ(where, (std::set<std::string>{"center", "left", "right"})) << "she walked both ways";
+        for (const char* path : {"circleLogo", "btnHelp", "txtTime", "gameBar", "scoreMc"})
+            EXPECT_EQ(onArea(w, path, height), "inside") << path;
+        const std::string star = onArea(w, "cameraZoom.floorStar", height);
+        EXPECT_EQ(star, height == 600 ? "inside" : "outside") << "the close-up's floor star";
+        for (const char* corner : {"circleLogo", "btnHelp"}) {
+            const engine::Rect r = w.find(corner)->bounds(nullptr);
+            if (height == 480) {
+                at480[corner] = r;
+                continue;
+            }
+            EXPECT_NEAR(height - r.bottom(), 480 - at480[corner].bottom(), 0.01) << corner << " off its corner";
+            EXPECT_NEAR(r.x, at480[corner].x, 0.01) << corner;
+        }
+        // Both still answer a press there.
+        engine::Inspector::drainEvents();
+        EXPECT_EQ(w.tap("circleLogo"), "btnLogo");
+        EXPECT_EQ(w.tap("btnHelp"), "btnHelp");
+        EXPECT_GE(w.until([&] { return w.frame("tutMc") == 6; }, 50), 0) << "the help panel opens";
+    }
+}
+
+// The viewfinder is drawn under the clock, the progress bar and the score, and its
+// window stays below them wherever the finger goes, while it still goes sideways with
+// the finger and is right under it lower down.
+TEST(FilmShootLayout, TheViewfinderStaysBelowTheClockAndScorePlates) {
+    for (int height : screenHeights) {
+        SCOPED_TRACE("800 x " + std::to_string(height));
+        FilmWorld w(1, {800, height, height});
+        w.toFollowing();
+        Step5_Limelight* s = w.stage();
+        engine::DisplayObject* finder = w.find("Dpatch");
+        double plates = 0;
+        for (const char* name : {"txtTime", "gameBar", "scoreMc"}) {
+            engine::DisplayObject* plate = w.find(name);
+            ASSERT_NE(plate, nullptr) << name;
+            ASSERT_LT(s->indexOf(finder), s->indexOf(plate)) << name;
+            plates = std::max(plates, plate->bounds(nullptr).bottom());
+        }
+        const engine::Point fingers[] = {{60, 20}, {400, 5}, {700, 40}, {740, 90}, {200, 130}, {400, 300}};
+        for (engine::Point p : fingers) {
+            w.moveTo(p);
+            w.tick();
+            engine::DisplayObject* frame = w.find("Dpatch.window");
+            ASSERT_NE(frame, nullptr) << "the viewfinder's window";
+            const engine::Rect window = frame->bounds(nullptr);
+            EXPECT_GE(window.y, plates) << "finger at " << p.x << "," << p.y;
+            EXPECT_NEAR(finder->x(), p.x, 1) << "it still goes sideways with the finger";
+        }
+        w.moveTo({400, 300});
+        w.tick();
+        EXPECT_NEAR(finder->y(), 300, 1);
+    }
 }

@@ -102,7 +102,8 @@ std::optional<engine::Point> StageWorld::middleOnScreen(const std::string& path)
     if (!o || !o->visibleOnStage()) return std::nullopt;
     engine::Rect b = o->bounds(nullptr);
     const double x0 = std::max(b.x, 0.0), y0 = std::max(b.y, 0.0);
-    const double x1 = std::min(b.x + b.width, 800.0), y1 = std::min(b.y + b.height, 480.0);
+    const double x1 = std::min(b.x + b.width, double(platform.visibleWidth())),
+                 y1 = std::min(b.y + b.height, double(platform.visibleHeight()));
     if (x1 <= x0 || y1 <= y0) return std::nullopt;
     return engine::Point{(x0 + x1) / 2, (y0 + y1) / 2};
 }

@@ -27,14 +27,15 @@ OFF_PRESS = {"mouseEnabled": False, "mouseChildren": False}   # decorations let 
 PIPPA = (400, 452)
 PIPPA_SCALE = 0.95
 DIRECTOR = (196, 452)
-STILL_CLAPPER = (292, 416)       # on its stool
+STILL_CLAPPER = (292, 410)       # on its stool, its legs clear of the bottom edge
 CLAPPER_UP = (300, 196)          # where it comes to be struck
 CLAPPER_UP_SCALE = 1.15
 CLAPPER_STILL_SCALE = 0.55
-ZOOM_FEET = (400, 470)           # Pippa's feet in the close-up
-ZOOM_PIPPA = 1.35
+ZOOM_FEET = (400, 466)           # Pippa's feet in the close-up: the lowest of her poses clears the bottom edge
+ZOOM_PIPPA = 1.3               # and her arms raised clear the plates at the top
 WALK_SIDE = 172                  # how far she walks each way, in her path's units
 VIEWFINDER = (403.4, 236)
+FLOOR_STAR = (400, 452)          # under Pippa's feet, clear of the bottom edge at 480
 FOCUS_FULL = 75                  # the bar's "end": full, where the stage sets it
 FACE_BOX = (-52, -262, 104, 104)  # her face area around her feet, at her own size
 
@@ -333,8 +334,10 @@ scene, walker = [], []
 for z in zoom:
     scene.append({"x": 400, "y": 300 + 40 * (1 - z), "scale": z})
     walker.append({"x": 400, "y": 300 + (ZOOM_FEET[1] - 300) * z + 40 * (1 - z), "scale": ZOOM_PIPPA * z})
+star = [{"x": k["x"], "y": k["y"] + film_svg.CLOSE_STAR * k["scale"], "scale": k["scale"]} for k in scene]
 sym("FilmZoom", 5, [
     L("scene", g("fs_close_scene", keys=keys_of(scene))),
+    L("star", g("fs_close_star", name="floorStar", keys=keys_of(star))),
     L("pippa", {"symbol": "FilmPath", "name": "pippa", "keys": keys_of(walker)}),
 ])
 
@@ -350,8 +353,9 @@ sym("FilmFocusBar", FOCUS_FULL, labels=[("start", 1), ("end", FOCUS_FULL)], laye
 # 1 neutral, 2 out of focus, 3 in focus, 4 as the close-up opens.
 sym("FilmViewfinder", 4, [
     L("mask", g("fs_vf_mask")),
-    L("frame", g("fs_vf_neutral", frames=1), g("fs_vf_blur", frames=2), g("fs_vf_focus", frames=3),
-      g("fs_vf_ready", frames=4)),
+    # The window's corners, named so the stage can keep them clear of the plates above.
+    L("frame", g("fs_vf_neutral", frames=1, name="window"), g("fs_vf_blur", frames=2, name="window"),
+      g("fs_vf_focus", frames=3, name="window"), g("fs_vf_ready", frames=4, name="window")),
     L("rec", g("fs_vf_rec", x=-film_svg.VIEW_W / 2 + 36, y=-film_svg.VIEW_H / 2 + 20)),
     L("bar", {"symbol": "FilmFocusBar", "name": "bar1", "y": film_svg.VIEW_H / 2 + 26}),
 ])
@@ -360,12 +364,31 @@ sym("FilmViewfinder", 4, [
 # 1 closed; 2-6 it pops up and stays open on 6.
 pop = [(0.3, 0), (0.8, 0.8), (1.08, 1), (0.97, 1), (1.0, 1)]
 panel_keys = [{"x": 400, "y": 240, "scale": s, "alpha": a} for s, a in pop]
+# In the card's picture Pippa's face sways from side to side, the viewfinder on it and a
+# finger under it, with speed marks behind her: a little film of what to do, and
+# nothing in it that looks like a button.
+DEMO = 48
+SWAY = 32
+face, finder, hand, trail = [], [], [], []
+for f in range(DEMO):
+    t = 2 * math.pi * f / DEMO
+    x, v = SWAY * math.sin(t), math.cos(t)   # v: which way and how fast she goes
+    face.append({"x": x - 2, "y": -27, "scale": 0.5})
+    finder.append({"x": x, "y": -49, "scale": 0.62})
+    hand.append({"x": x + 3, "y": -34, "scale": 0.42, "rotation": -6})
+    side = 1 if v >= 0 else -1
+    trail.append({"x": x - side * 44, "y": -46, "scaleX": side * 0.7, "scaleY": 0.7,
+                  "alpha": min(1.0, max(0.0, abs(v) * 1.8 - 0.3))})
+sym("FilmHelpDemo", DEMO, [
+    L("trail", g("fs_help_trail", keys=keys_of(trail))),
+    L("face", {"symbol": "PippaFace", "keys": keys_of(face)}),
+    L("finder", g("fs_vf_focus", keys=keys_of(finder))),
+    L("hand", {"graphic": "art/hints.svg#tap_hand", "origin": [80, 60], "keys": keys_of(hand)}),
+])
 sym("FilmHelpCard", 1, [
     L("panel", g("fs_help_panel")),
     L("scene", g("fs_close_scene", x=0, y=-49, scale=0.17)),
-    L("face", {"symbol": "PippaFace", "x": -2, "y": -27, "scale": 0.5}),
-    L("finder", g("fs_vf_focus", x=0, y=-49, scale=0.62)),
-    L("arrows", g("fs_help_arrows", y=-9)),
+    L("demo", dict({"symbol": "FilmHelpDemo"}, **OFF_PRESS)),
     L("words", text("Keep the camera on Pippa's face!", 26, [-220, 40, 440, 36])),
     L("words2", text("Follow her with your finger.", 22, [-220, 78, 440, 30])),
 ])
@@ -390,6 +413,7 @@ LX, LY = film_svg.LAMP_L
 RX = film_svg.LAMP_R[0]
 sym("Step5_Limelight", 2, cls="Step5_Limelight", layers=[
     L("set", g("fs_set", frames=1), g("fs_close_wall", frames=2)),
+    L("star", g("fs_floor_star", name="floorStar", frames=1, x=FLOOR_STAR[0], y=FLOOR_STAR[1])),
     # ---- the studio
     L("lights", dict({"symbol": "FilmLights", "name": "lights", "frames": 1}, **OFF_PRESS)),
     L("hitLight", hit("hitLight", (LX - 46, 90, 110, 370), frames=1)),

@@ -34,6 +34,10 @@ REEL_A, REEL_B = (556, 312), (596, 312)
 REC = (602, 342)            # the camera's little light
 VIEW_W, VIEW_H = 150, 128   # the viewfinder's window
 BAR_W = 150
+STAR_R = 24                 # the studio's floor star
+CLOSE_FLOOR = 240           # the close-up's floor, in its scenery's units (y)
+CLOSE_STAR = 270            # its floor star's middle, on that floor
+CLOSE_STAR_R = 27
 
 OFFSETS = {}
 parts = []
@@ -93,10 +97,14 @@ part("fs_set", f'''<rect x="0" y="0" width="800" height="600" fill="url(#fs_wall
 <path d="M0,380 L800,380 L800,600 L0,600 Z" fill="url(#fs_floor)"/>
 <path d="M0,380 L800,380" stroke="#BDA3DA" stroke-width="4" fill="none"/>
 {floor_marks}
-<polygon points="{star(400, 458, 26, 11)}" fill="{SUN}" fill-opacity="0.7" {W2}/>
 <path d="M0,0 L70,0 Q62,200 76,380 Q36,388 0,384 Z" fill="#B79BF2" {W3}/>
 <path d="M800,0 L730,0 Q738,200 724,380 Q764,388 800,384 Z" fill="#B79BF2" {W3}/>
 <rect x="-4" y="-4" width="808" height="30" fill="{PURPLE}" {W3}/>''')
+
+# The star on the floor that marks Pippa's place, drawn around its middle; it stays
+# clear of the bottom edge of the shortest screen.
+part("fs_floor_star", f'<polygon points="{star(0, 0, STAR_R, STAR_R * 0.42)}" fill="{SUN}" fill-opacity="0.7" {W2}/>',
+     (2000, 200))
 
 # The close-up's wall: the same studio, seen nearer, behind the zoomed scenery.
 part("fs_close_wall", f'''<rect x="0" y="0" width="800" height="600" fill="#DCCFF6"/>
@@ -105,8 +113,10 @@ part("fs_close_wall", f'''<rect x="0" y="0" width="800" height="600" fill="#DCCF
 # The scenery at close range, drawn around its middle: it fills the screen from
 # three quarters of its size up.
 part("fs_close_scene", f'''{scenery(-560, -400, 1120, 740, "fs_clip_close")}
-<path d="M-560,250 L560,250 L560,340 L-560,340 Z" fill="#E9DCF7" {W3}/>
-<polygon points="{star(0, 292, 40, 17)}" fill="{SUN}" fill-opacity="0.7" {W2}/>''', (1900, 400))
+<path d="M-560,{CLOSE_FLOOR} L560,{CLOSE_FLOOR} L560,340 L-560,340 Z" fill="#E9DCF7" {W3}/>''', (1900, 400))
+# Its floor star, on the strip of floor that a tall screen shows below the hills.
+part("fs_close_star", f'<polygon points="{star(0, 0, CLOSE_STAR_R, CLOSE_STAR_R * 0.42)}" fill="{SUN}" fill-opacity="0.7" {W2}/>',
+     (2100, 200))
 
 
 # ---------------------------------------------------------------- the lights
@@ -143,7 +153,8 @@ part("fs_lights_stands", stand(LAMP_L[0]) + "\n" + stand(LAMP_R[0]))
 part("fs_lights_off", head(LAMP_L[0], 1, False) + "\n" + head(LAMP_R[0], -1, False))
 part("fs_lights_on", head(LAMP_L[0], 1, True) + "\n" + head(LAMP_R[0], -1, True))
 part("fs_lights_beams", beam(LAMP_L[0], 1) + "\n" + beam(LAMP_R[0], -1))
-part("fs_lights_glow", '<ellipse cx="400" cy="300" rx="300" ry="190" fill="url(#fs_glow)"/>')
+# The soft light on the set; it fades out before the bottom edge.
+part("fs_lights_glow", '<ellipse cx="400" cy="296" rx="300" ry="180" fill="url(#fs_glow)"/>')
 
 # ---------------------------------------------------------------- the camera's extras
 # A reel with spokes, laid over the camera's own reels so they can spin.
@@ -247,7 +258,9 @@ part("fs_help_panel", f'''<rect x="-250" y="-150" width="500" height="310" rx="3
 <rect x="-250" y="-160" width="500" height="310" rx="30" fill="{CREAM}" {W3}/>
 <rect x="-228" y="-138" width="456" height="266" rx="20" fill="none" stroke="#F3D9B8" stroke-width="3"/>
 <rect x="-96" y="-124" width="192" height="150" rx="16" fill="#C7ECFB" {W25}/>''', (400, 2200))
-part("fs_help_arrows", f'''<path d="M-150,-40 L-126,-56 L-126,-24 Z M150,-40 L126,-56 L126,-24 Z" fill="{PINK}" {W25}/>''',
+# Speed marks behind the moving face in the help picture: thin strokes, nothing to press.
+part("fs_help_trail", f'''<path d="M0,-14 L-22,-14 M4,0 L-30,0 M0,14 L-22,14" stroke="#FFFFFF" stroke-width="8" stroke-linecap="round" fill="none"/>
+<path d="M0,-14 L-22,-14 M4,0 L-30,0 M0,14 L-22,14" stroke="{PURPLE}" stroke-width="4" stroke-linecap="round" fill="none"/>''',
      (1200, 2200))
 
 # An invisible press or face area: a plain square the stage scales to size.
