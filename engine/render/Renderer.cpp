@@ -5,8 +5,10 @@
 #endif
 
 #include <SDL.h>
+#include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -117,6 +119,10 @@ void Renderer::release(Texture& t) {
     for (auto& [a, f] : t.fades)
         if (f.texture) SDL_DestroyTexture(f.texture);
     t.fades.clear();
+    for (auto& [o, tu] : t.turned)
+        if (tu.texture) SDL_DestroyTexture(tu.texture);
+    t.turned.clear();
+    t.premultiplied = {};
     t.bytes = 0;
 }
 
@@ -264,6 +270,7 @@ void Renderer::draw(const DisplayObject& root, const Matrix& view, const Rect& c
     cr.w = int(std::ceil(clip.right())) - cr.x;
     cr.h = int(std::ceil(clip.bottom())) - cr.y;
     clip_ = {double(cr.x), double(cr.y), double(cr.w), double(cr.h)};
+    output_ = clip_;
     if (cr.w > 0 && cr.h > 0 && finite(view)) {
         SDL_RenderSetClipRect(sdl_, &cr);
         visit(root, view, 1.0, ownTransform);
@@ -318,6 +325,7 @@ void Renderer::drawChanges(const Stage& stage, int outputWidth, int outputHeight
         return;
     }
     beginFrame(outputWidth, outputHeight);
+    output_ = {0, 0, double(outputWidth), double(outputHeight)};
     SDL_SetRenderDrawColor(sdl_, (background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF, 0xFF);
     for (const PixelRect& r : damaged) {
         const SDL_Rect cr{r.x, r.y, r.w, r.h};
@@ -732,6 +740,18 @@ void Renderer::blit(Texture& t, const Matrix& a, double alpha) {
     const int w = t.width, h = t.height;
     const std::uint8_t a8 = std::uint8_t(std::clamp(std::lround(alpha * 255), 0L, 255L));
     if (a8 == 0) return;
+    const bool axisAligned = std::fabs(a.b) * w <= kTolerance && std::fabs(a.c) * h <= kTolerance && a.a > 0 && a.d > 0;
+    if (software_ && !axisAligned) {
+        // SDL's software rotation and triangles take the nearest texel, which cuts every
+        // edge into steps: the raster is resampled smoothly here instead (counted by the
+        // kind of transform, as the other renderers draw it).
+        const double sx = std::hypot(a.a, a.b);
+        const double shear = sx > 0 ? (a.a * a.c + a.b * a.d) / sx : 0;
+        const bool rotation = sx > 0 && a.a * a.d - a.b * a.c > 0 && std::fabs(shear) * h <= kTolerance;
+        (rotation ? stats_.rotatedCopies : stats_.triangleDraws)++;
+        drawTurned(t, a, a8);
+        return;
+    }
     SDL_Texture* tex = t.texture;
     if (a8 < 255 && software_) {
         tex = faded(t, a8);
@@ -741,7 +761,7 @@ void Renderer::blit(Texture& t, const Matrix& a, double alpha) {
     }
     const bool solid = t.opaque && a8 == 255;
 
-    if (std::fabs(a.b) * w <= kTolerance && std::fabs(a.c) * h <= kTolerance && a.a > 0 && a.d > 0) {
+    if (axisAligned) {
         const double x0 = std::round(a.tx), y0 = std::round(a.ty);
         const double x1 = std::round(a.tx + a.a * w), y1 = std::round(a.ty + a.d * h);
         if (x1 <= x0 || y1 <= y0) return;
@@ -792,8 +812,7 @@ void Renderer::blit(Texture& t, const Matrix& a, double alpha) {
         SDL_FPoint centre{0, 0};
         double angle = std::atan2(a.b, a.a) * 180 / std::numbers::pi;
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        // SDL's software rotation is six times slower when smoothed.
-        SDL_SetTextureScaleMode(tex, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
         SDL_RenderCopyExF(sdl_, tex, nullptr, &dst, angle, &centre, SDL_FLIP_NONE);
         stats_.rotatedCopies++;
         return;
@@ -825,7 +844,7 @@ void Renderer::blit(Texture& t, const Matrix& a, double alpha) {
     }
     if (poly.size() < 3) return;
     const Matrix inv = a.inverted();
-    const Uint8 va = software_ ? 255 : a8;
+    const Uint8 va = a8;
     std::vector<SDL_Vertex> v(poly.size());
     for (size_t i = 0; i < poly.size(); ++i) {
         Point uv = inv.apply(poly[i]);
@@ -841,6 +860,138 @@ void Renderer::blit(Texture& t, const Matrix& a, double alpha) {
     stats_.triangleDraws++;
 }
 
+namespace {
+
+// Straight alpha from premultiplied, by a table of reciprocals (a division per channel
+// would cost more than the resampling).
+struct Unpremultiply {
+    std::array<std::uint32_t, 256> reciprocal{};
+    Unpremultiply() {
+        for (std::uint32_t a = 1; a < 256; ++a) reciprocal[a] = (255u * 65536u + a / 2) / a;
+    }
+    std::uint32_t operator()(std::uint32_t p) const {
+        const std::uint32_t a = p >> 24;
+        if (a == 255 || a == 0) return a == 0 ? 0 : p;
+        const std::uint32_t r = reciprocal[a];
+        auto ch = [&](int shift) { return std::min<std::uint32_t>(255, (((p >> shift) & 0xFF) * r + 32768) >> 16) << shift; };
+        return (a << 24) | ch(16) | ch(8) | ch(0);
+    }
+};
+
+std::uint32_t premultiply(std::uint32_t p) {
+    const std::uint32_t a = p >> 24;
+    if (a == 255 || a == 0) return a == 0 ? 0 : p;
+    auto ch = [&](int shift) { return ((((p >> shift) & 0xFF) * a + 127) / 255) << shift; };
+    return (a << 24) | ch(16) | ch(8) | ch(0);
+}
+
+}  // namespace
+
+void Renderer::drawTurned(Texture& t, const Matrix& a, std::uint8_t alpha) {
+    const int w = t.width, h = t.height;
+    const double det = a.a * a.d - a.b * a.c;
+    if (!(std::fabs(det) > 1e-12) || !t.texture) return;
+    // Whole pixels of the placement only move the copy; the rest is resampled.
+    const double wholeX = std::floor(a.tx), wholeY = std::floor(a.ty);
+    Matrix rest = a;
+    rest.tx -= wholeX;
+    rest.ty -= wholeY;
+    // The pixels it lands on (one more on every side for the filter's reach), as far as
+    // they are on the output.
+    const Rect box = rest.applyToRect({0, 0, double(w), double(h)});
+    const double x0 = std::max(std::floor(box.x) - 1, output_.x - wholeX);
+    const double y0 = std::max(std::floor(box.y) - 1, output_.y - wholeY);
+    const double x1 = std::min(std::ceil(box.right()) + 1, output_.right() - wholeX);
+    const double y1 = std::min(std::ceil(box.bottom()) + 1, output_.bottom() - wholeY);
+    if (!(x1 > x0 && y1 > y0)) return;
+    const int bw = int(x1 - x0), bh = int(y1 - y0);
+
+    Turned& tu = t.turned[drawing_];
+    tu.lastUsed = frame_;
+    // The same transform short of whole pixels, the same part of it: the same pixels.
+    const bool same = tu.texture && tu.a == rest.a && tu.b == rest.b && tu.c == rest.c && tu.d == rest.d &&
+                      tu.fx == rest.tx && tu.fy == rest.ty && tu.alpha == alpha && tu.x == int(x0) &&
+                      tu.y == int(y0) && tu.w == bw && tu.h == bh;
+    if (!same) {
+        // The raster's pixels, premultiplied as the filter needs them (read back from its
+        // texture once, while the object is drawn turned).
+        if (t.premultiplied.size() != std::size_t(w) * h) {
+            void* data = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(t.texture, nullptr, &data, &pitch) != 0) return;
+            t.premultiplied.resize(std::size_t(w) * h);
+            for (int y = 0; y < h; ++y) {
+                const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(data) + y * pitch);
+                std::uint32_t* out = t.premultiplied.data() + std::size_t(y) * w;
+                for (int x = 0; x < w; ++x) out[x] = premultiply(row[x]);
+            }
+            SDL_UnlockTexture(t.texture);
+            t.bytes += t.premultiplied.size() * 4;
+        }
+        if (tu.capacityW < bw || tu.capacityH < bh) {
+            if (tu.texture) {
+                SDL_DestroyTexture(tu.texture);
+                t.bytes -= std::size_t(tu.capacityW) * tu.capacityH * 4;
+            }
+            // A little room, so a part that turns does not need a new texture every frame.
+            const int cw = std::max(bw, tu.capacityW) + 8, ch = std::max(bh, tu.capacityH) + 8;
+            tu.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, cw, ch);
+            tu.capacityW = tu.texture ? cw : 0;
+            tu.capacityH = tu.texture ? ch : 0;
+            if (!tu.texture) return;
+            t.bytes += std::size_t(cw) * ch * 4;
+            SDL_SetTextureBlendMode(tu.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(tu.texture, SDL_ScaleModeNearest);
+        }
+        scratch_.assign(std::size_t(bw) * bh, 0);
+        cairo_surface_t* dst = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(scratch_.data()),
+                                                                   CAIRO_FORMAT_ARGB32, bw, bh, bw * 4);
+        cairo_surface_t* src = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(t.premultiplied.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
+        cairo_t* cr = cairo_create(dst);
+        cairo_translate(cr, -x0, -y0);
+        cairo_matrix_t m;
+        cairo_matrix_init(&m, rest.a, rest.b, rest.c, rest.d, rest.tx, rest.ty);
+        cairo_transform(cr, &m);
+        cairo_set_source_surface(cr, src, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        if (alpha == 255) cairo_paint(cr);
+        else cairo_paint_with_alpha(cr, alpha / 255.0);
+        cairo_destroy(cr);
+        cairo_surface_destroy(src);
+        cairo_surface_flush(dst);
+        cairo_surface_destroy(dst);
+
+        const SDL_Rect part{0, 0, bw, bh};
+        void* data = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(tu.texture, &part, &data, &pitch) != 0) return;
+        static const Unpremultiply straight;
+        for (int y = 0; y < bh; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(data) + y * pitch);
+            const std::uint32_t* in = scratch_.data() + std::size_t(y) * bw;
+            for (int x = 0; x < bw; ++x) row[x] = straight(in[x]);
+        }
+        SDL_UnlockTexture(tu.texture);
+        tu.a = rest.a;
+        tu.b = rest.b;
+        tu.c = rest.c;
+        tu.d = rest.d;
+        tu.fx = rest.tx;
+        tu.fy = rest.ty;
+        tu.alpha = alpha;
+        tu.x = int(x0);
+        tu.y = int(y0);
+        tu.w = bw;
+        tu.h = bh;
+        stats_.resamples++;
+    }
+    const SDL_Rect src{0, 0, bw, bh};
+    const SDL_Rect dst{int(wholeX + x0), int(wholeY + y0), bw, bh};
+    SDL_RenderCopy(sdl_, tu.texture, &src, &dst);
+}
+
 void Renderer::endFrame() {
     std::size_t bytes = 0, count = 0;
     auto sweepFades = [&](Texture& t) {
@@ -852,6 +1003,21 @@ void Renderer::endFrame() {
             } else {
                 ++it;
             }
+        }
+        if (t.turned.empty()) return;
+        for (auto it = t.turned.begin(); it != t.turned.end();) {
+            if (it->second.lastUsed + kFadeFrames < frame_) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                t.bytes -= std::size_t(it->second.capacityW) * it->second.capacityH * 4;
+                it = t.turned.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        // Drawn straight again: its second copy goes.
+        if (t.turned.empty()) {
+            t.bytes -= t.premultiplied.size() * 4;
+            t.premultiplied = {};
         }
     };
     for (auto it = art_.begin(); it != art_.end();) {

@@ -35,7 +35,11 @@ class SvgDocument;
 // - Each draw takes the cheapest path that is exact (within half a pixel): a plain copy
 //   for a translation, a scaled copy for a translation and scale (mirroring is baked into
 //   the raster), a rotated copy where the transform has no skew, two textured triangles
-//   only for a general affine transform.
+//   only for a general affine transform. Every path but the plain copy filters, so
+//   turned, skewed and scaled edges stay smooth: on SDL's software renderer, whose
+//   rotation and triangles do not filter, a turned or skewed draw is resampled with
+//   cairo's bilinear filter into output pixels (kept while its transform holds, up to
+//   whole pixels of movement) and copied.
 // - Alpha multiplies down the tree; an invisible object hides its subtree. On SDL's
 //   software renderer, faded draws use textures with the alpha baked in (cached per
 //   alpha step), since its blitter is many times slower with an alpha modulation; they
@@ -49,6 +53,7 @@ public:
         std::uint64_t artRasters = 0, textRasters = 0, pictureUploads = 0;
         std::uint64_t copies = 0, scaledCopies = 0, rotatedCopies = 0, triangleDraws = 0;
         std::uint64_t fadeBakes = 0;
+        std::uint64_t resamples = 0;  // turned or skewed draws the software renderer resampled
         // The cache now.
         std::size_t textures = 0, bytes = 0;
     };
@@ -109,6 +114,21 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
     };
+    // A raster resampled (smoothly) to the transform one object draws it at, in output
+    // pixels: the software renderer's own rotation and triangles pick the nearest pixel,
+    // which makes a staircase of every edge. Kept while the object keeps its transform
+    // (or only moves by whole pixels), so a still or sliding part is not resampled again.
+    struct Turned {
+        SDL_Texture* texture = nullptr;
+        int capacityW = 0, capacityH = 0;  // of the texture
+        int w = 0, h = 0;                  // the part in use
+        int x = 0, y = 0;                  // where it lands, less the transform's whole pixels
+        double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0;  // the transform, less those
+        int wholeX = 0, wholeY = 0;        // the whole pixels it was made for
+        bool cut = false;                  // cut by the output's edge: valid at that place only
+        std::uint8_t alpha = 0;
+        std::uint64_t lastUsed = 0;
+    };
     struct Texture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -116,6 +136,8 @@ private:
         double scaleX = 1, scaleY = 1;  // raster scale
         bool opaque = false;
         std::map<std::uint8_t, Fade> fades;
+        std::map<const DisplayObject*, Turned> turned;  // by the object drawing it
+        std::vector<std::uint32_t> premultiplied;       // its pixels, to resample from
         std::uint64_t lastUsed = 0, version = 0;
         bool transient = false;  // a raster at a step scale, for objects being scaled
         std::size_t bytes = 0;
@@ -163,6 +185,8 @@ private:
     void blit(Texture& t, const Matrix& rasterToTarget, double alpha);
     bool upload(Texture& t, const engine::Raster& r, bool premultiplied);
     SDL_Texture* faded(Texture& t, std::uint8_t a);
+    // Draws t under a transform that turns or skews it, on the software renderer.
+    void drawTurned(Texture& t, const Matrix& rasterToTarget, std::uint8_t alpha);
     void release(Texture& t);
     void endFrame();
 
@@ -171,6 +195,8 @@ private:
     bool software_ = false, caching_ = true;
     int maxSide_ = Rasterizer::maxSide;
     Rect clip_;
+    Rect output_;  // the target's pixels being drawn (the whole output, or the clip of a draw)
+    std::vector<std::uint32_t> scratch_;  // a resampled raster on its way to its texture
     std::uint64_t frame_ = 0;
     std::size_t budget_ = std::size_t(64) << 20;
     int outputWidth_ = 0, outputHeight_ = 0;  // of the latest drawStage

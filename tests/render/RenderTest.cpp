@@ -99,6 +99,71 @@ TEST_F(RenderTest, CoverageFollowsTheFullTransform) {
     }
 }
 
+// Art that turns, is skewed or scaled keeps smooth edges on the software renderer: each
+// output pixel on the outline of a turned bar is as dark as the share of it the bar
+// covers, as a raster drawn at that transform would show it (a nearest-pixel resample
+// draws the same edge as a staircase of fully on and fully off pixels). The bars sit at
+// fractions of a pixel, as a moving part does.
+TEST_F(RenderTest, TurnedAndScaledArtKeepsSmoothEdges) {
+    struct Case {
+        const char* name;
+        double parentScaleX, parentScaleY;
+        double x, y, scaleX, scaleY, rotation;
+        int outW, outH;
+    };
+    const Case cases[] = {
+        {"turned", 1, 1, 300.37, 200.71, 1, 1, 30, 800, 480},
+        {"turned the other way, scaled", 1, 1, 250.5, 150.25, 2.3, 1.7, -50, 800, 480},
+        {"mirrored and turned", 1, 1, 400.6, 100.3, -1.4, 1, 20, 800, 480},
+        {"turned in a stretched window", 1, 1, 300.37, 200.71, 1, 1, 30, 1280, 800},
+        {"turned a little in a stretched window", 1, 1, 120.2, 300.9, 1.5, 1.5, 4, 1920, 1200},
+        {"skewed by a scaled parent", 2, 0.7, 100.4, 300.6, 1, 1, 40, 800, 480},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage->removeAllChildren();
+        auto parent = std::make_shared<Clip>();
+        parent->setScaleX(c.parentScaleX);
+        parent->setScaleY(c.parentScaleY);
+        stage->addChild(parent);
+        auto bar = place("Bar", c.x, c.y, parent.get());  // 40 x 10, blue
+        bar->setScaleX(c.scaleX);
+        bar->setScaleY(c.scaleY);
+        bar->setRotation(c.rotation);
+        draw(c.outW, c.outH);  // its raster is made here
+        Shot s = draw(c.outW, c.outH);
+
+        ExactFit fit{800, 480, double(c.outW), double(c.outH)};
+        const Matrix toPixels = fit.view() * bar->concatenatedMatrix();
+        const Matrix toLocal = toPixels.inverted();
+        const Rect box = toPixels.applyToRect({0, 0, 40, 10});
+        int edge = 0, smooth = 0;
+        double worst = 0;
+        for (int y = int(box.y) - 2; y < int(box.bottom()) + 2; ++y)
+            for (int x = int(box.x) - 2; x < int(box.right()) + 2; ++x) {
+                // The share of the pixel the bar covers, from 8 x 8 samples.
+                int hits = 0;
+                for (int j = 0; j < 8; ++j)
+                    for (int i = 0; i < 8; ++i) {
+                        Point l = toLocal.apply({x + (i + 0.5) / 8, y + (j + 0.5) / 8});
+                        hits += l.x >= 0 && l.x < 40 && l.y >= 0 && l.y < 10;
+                    }
+                const double want = hits / 64.0;
+                const double got = 1 - ((s.at(x, y) >> 16) & 0xFF) / 255.0;  // blue over white
+                if (want > 0.2 && want < 0.8) {
+                    edge++;
+                    if (got > 0.1 && got < 0.9) smooth++;
+                }
+                worst = std::max(worst, std::fabs(got - want));
+            }
+        EXPECT_GT(edge, 20);
+        // Nearly every pixel the outline halves is drawn in between, none far from its share.
+        EXPECT_GE(smooth, edge * 9 / 10) << "of " << edge << " pixels on the edge";
+        EXPECT_LT(worst, 0.3);
+        if (smooth < edge * 9 / 10 || worst >= 0.3) s.save(std::string("edges-") + c.name);
+    }
+}
+
 // librsvg cannot draw a group with opacity under a mirrored transform; mirrored art must
 // show all the same.
 TEST_F(RenderTest, MirroredArtWithOpacityIsDrawn) {
