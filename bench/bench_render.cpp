@@ -121,7 +121,7 @@ void composite(benchmark::State& state, Frame f, bool cached) {
         Renderer::Stats s = renderer.stats();
         for (std::uint64_t Renderer::Stats::*field : {&Renderer::Stats::artRasters, &Renderer::Stats::textRasters, &Renderer::Stats::copies,
                             &Renderer::Stats::scaledCopies, &Renderer::Stats::rotatedCopies,
-                            &Renderer::Stats::triangleDraws})
+                            &Renderer::Stats::triangleDraws, &Renderer::Stats::resamples})
             s.*field = frames ? (s.*field + frames / 2) / frames : 0;
         const std::string name = (cached ? "composite/" : "uncached/") + sizeName(f);
         gPerFrame[name] = s;
@@ -198,10 +198,11 @@ int main(int argc, char** argv) {
                     std::isnan(c) ? "not run" : met ? "met" : "MISSED");
     }
     for (auto& [name, s] : gPerFrame)
-        std::printf("%-20s per frame: %llu copies, %llu scaled, %llu rotated, %llu triangle draws; %llu art and %llu text "
-                    "rasters; %zu textures, %.1f MB kept\n",
+        std::printf("%-20s per frame: %llu copies, %llu scaled, %llu rotated, %llu triangle draws (%llu of those "
+                    "resampled); %llu art and %llu text rasters; %zu textures, %.1f MB kept\n",
                     name.c_str(), (unsigned long long)s.copies, (unsigned long long)s.scaledCopies,
                     (unsigned long long)s.rotatedCopies, (unsigned long long)s.triangleDraws,
+                    (unsigned long long)s.resamples,
                     (unsigned long long)s.artRasters, (unsigned long long)s.textRasters, s.textures, s.bytes / 1048576.0);
     benchmark::Shutdown();
     return 0;

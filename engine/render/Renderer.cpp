@@ -122,7 +122,6 @@ void Renderer::release(Texture& t) {
     for (auto& [o, tu] : t.turned)
         if (tu.texture) SDL_DestroyTexture(tu.texture);
     t.turned.clear();
-    t.premultiplied = {};
     t.bytes = 0;
 }
 
@@ -913,20 +912,19 @@ void Renderer::drawTurned(Texture& t, const Matrix& a, std::uint8_t alpha) {
                       tu.fx == rest.tx && tu.fy == rest.ty && tu.alpha == alpha && tu.x == int(x0) &&
                       tu.y == int(y0) && tu.w == bw && tu.h == bh;
     if (!same) {
-        // The raster's pixels, premultiplied as the filter needs them (read back from its
-        // texture once, while the object is drawn turned).
-        if (t.premultiplied.size() != std::size_t(w) * h) {
+        // The raster's pixels, premultiplied as the filter needs them: read back from its
+        // texture, so no second copy of them is kept.
+        {
             void* data = nullptr;
             int pitch = 0;
             if (SDL_LockTexture(t.texture, nullptr, &data, &pitch) != 0) return;
-            t.premultiplied.resize(std::size_t(w) * h);
+            source_.resize(std::size_t(w) * h);
             for (int y = 0; y < h; ++y) {
                 const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(data) + y * pitch);
-                std::uint32_t* out = t.premultiplied.data() + std::size_t(y) * w;
+                std::uint32_t* out = source_.data() + std::size_t(y) * w;
                 for (int x = 0; x < w; ++x) out[x] = premultiply(row[x]);
             }
             SDL_UnlockTexture(t.texture);
-            t.bytes += t.premultiplied.size() * 4;
         }
         if (tu.capacityW < bw || tu.capacityH < bh) {
             if (tu.texture) {
@@ -947,7 +945,7 @@ void Renderer::drawTurned(Texture& t, const Matrix& a, std::uint8_t alpha) {
         cairo_surface_t* dst = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(scratch_.data()),
                                                                    CAIRO_FORMAT_ARGB32, bw, bh, bw * 4);
         cairo_surface_t* src = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(t.premultiplied.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
+            reinterpret_cast<unsigned char*>(source_.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
         cairo_t* cr = cairo_create(dst);
         cairo_translate(cr, -x0, -y0);
         cairo_matrix_t m;
@@ -1013,11 +1011,6 @@ void Renderer::endFrame() {
             } else {
                 ++it;
             }
-        }
-        // Drawn straight again: its second copy goes.
-        if (t.turned.empty()) {
-            t.bytes -= t.premultiplied.size() * 4;
-            t.premultiplied = {};
         }
     };
     for (auto it = art_.begin(); it != art_.end();) {

@@ -124,8 +124,6 @@ private:
         int w = 0, h = 0;                  // the part in use
         int x = 0, y = 0;                  // where it lands, less the transform's whole pixels
         double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0;  // the transform, less those
-        int wholeX = 0, wholeY = 0;        // the whole pixels it was made for
-        bool cut = false;                  // cut by the output's edge: valid at that place only
         std::uint8_t alpha = 0;
         std::uint64_t lastUsed = 0;
     };
@@ -137,7 +135,6 @@ private:
         bool opaque = false;
         std::map<std::uint8_t, Fade> fades;
         std::map<const DisplayObject*, Turned> turned;  // by the object drawing it
-        std::vector<std::uint32_t> premultiplied;       // its pixels, to resample from
         std::uint64_t lastUsed = 0, version = 0;
         bool transient = false;  // a raster at a step scale, for objects being scaled
         std::size_t bytes = 0;
@@ -196,7 +193,7 @@ private:
     int maxSide_ = Rasterizer::maxSide;
     Rect clip_;
     Rect output_;  // the target's pixels being drawn (the whole output, or the clip of a draw)
-    std::vector<std::uint32_t> scratch_;  // a resampled raster on its way to its texture
+    std::vector<std::uint32_t> source_, scratch_;  // a raster being resampled, premultiplied, and the result
     std::uint64_t frame_ = 0;
     std::size_t budget_ = std::size_t(64) << 20;
     int outputWidth_ = 0, outputHeight_ = 0;  // of the latest drawStage

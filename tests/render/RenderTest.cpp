@@ -103,21 +103,28 @@ TEST_F(RenderTest, CoverageFollowsTheFullTransform) {
 // output pixel on the outline of a turned bar is as dark as the share of it the bar
 // covers, as a raster drawn at that transform would show it (a nearest-pixel resample
 // draws the same edge as a staircase of fully on and fully off pixels). The bars sit at
-// fractions of a pixel, as a moving part does.
+// fractions of a pixel and most have moved since the previous frame, by a fraction or by
+// whole pixels, as a moving part does; one is fading. What a moving part shows is what
+// a fresh draw of the same frame shows (nothing is left over from where it was).
 TEST_F(RenderTest, TurnedAndScaledArtKeepsSmoothEdges) {
     struct Case {
         const char* name;
         double parentScaleX, parentScaleY;
-        double x, y, scaleX, scaleY, rotation;
+        double x, y, scaleX, scaleY, rotation, alpha;
+        double dx, dy, alphaBefore;  // moved by (dx, dy) since the frame before, faded from alphaBefore
         int outW, outH;
     };
     const Case cases[] = {
-        {"turned", 1, 1, 300.37, 200.71, 1, 1, 30, 800, 480},
-        {"turned the other way, scaled", 1, 1, 250.5, 150.25, 2.3, 1.7, -50, 800, 480},
-        {"mirrored and turned", 1, 1, 400.6, 100.3, -1.4, 1, 20, 800, 480},
-        {"turned in a stretched window", 1, 1, 300.37, 200.71, 1, 1, 30, 1280, 800},
-        {"turned a little in a stretched window", 1, 1, 120.2, 300.9, 1.5, 1.5, 4, 1920, 1200},
-        {"skewed by a scaled parent", 2, 0.7, 100.4, 300.6, 1, 1, 40, 800, 480},
+        {"turned", 1, 1, 300.37, 200.71, 1, 1, 30, 1, 0, 0, 1, 800, 480},
+        {"turned and moving", 1, 1, 300.37, 200.71, 1, 1, 30, 1, 0.45, -0.3, 1, 800, 480},
+        {"turned and moving a little", 1, 1, 300.37, 200.71, 1, 1, 30, 1, 0.1, 0.1, 1, 800, 480},
+        {"turned and moving by whole pixels", 1, 1, 300.37, 200.71, 1, 1, 30, 1, 3, 1, 1, 800, 480},
+        {"turned the other way, scaled", 1, 1, 250.5, 150.25, 2.3, 1.7, -50, 1, 0.3, 0.6, 1, 800, 480},
+        {"mirrored and turned", 1, 1, 400.6, 100.3, -1.4, 1, 20, 1, -0.5, 0.2, 1, 800, 480},
+        {"turned and fading", 1, 1, 300.37, 200.71, 1.5, 1.5, 60, 0.6, 0, 0, 0.8, 800, 480},
+        {"turned in a stretched window", 1, 1, 300.37, 200.71, 1, 1, 30, 1, 0.4, 0, 1, 1280, 800},
+        {"turned a little in a stretched window", 1, 1, 120.2, 300.9, 1.5, 1.5, 4, 1, 0, 0.35, 1, 1920, 1200},
+        {"skewed by a scaled parent", 2, 0.7, 100.4, 300.6, 1, 1, 40, 1, 0.2, 0.45, 1, 800, 480},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,18 +133,24 @@ TEST_F(RenderTest, TurnedAndScaledArtKeepsSmoothEdges) {
         parent->setScaleX(c.parentScaleX);
         parent->setScaleY(c.parentScaleY);
         stage->addChild(parent);
-        auto bar = place("Bar", c.x, c.y, parent.get());  // 40 x 10, blue
+        auto bar = place("Bar", c.x - c.dx, c.y - c.dy, parent.get());  // 40 x 10, blue
         bar->setScaleX(c.scaleX);
         bar->setScaleY(c.scaleY);
         bar->setRotation(c.rotation);
+        bar->setAlpha(c.alphaBefore);
         draw(c.outW, c.outH);  // its raster is made here
+        draw(c.outW, c.outH);
+        bar->setPosition(c.x, c.y);
+        bar->setAlpha(c.alpha);
         Shot s = draw(c.outW, c.outH);
+        renderer().clearCache();
+        Shot fresh = draw(c.outW, c.outH);
 
         ExactFit fit{800, 480, double(c.outW), double(c.outH)};
         const Matrix toPixels = fit.view() * bar->concatenatedMatrix();
         const Matrix toLocal = toPixels.inverted();
         const Rect box = toPixels.applyToRect({0, 0, 40, 10});
-        int edge = 0, smooth = 0;
+        int edge = 0, smooth = 0, unlikeFresh = 0;
         double worst = 0;
         for (int y = int(box.y) - 2; y < int(box.bottom()) + 2; ++y)
             for (int x = int(box.x) - 2; x < int(box.right()) + 2; ++x) {
@@ -148,18 +161,21 @@ TEST_F(RenderTest, TurnedAndScaledArtKeepsSmoothEdges) {
                         Point l = toLocal.apply({x + (i + 0.5) / 8, y + (j + 0.5) / 8});
                         hits += l.x >= 0 && l.x < 40 && l.y >= 0 && l.y < 10;
                     }
-                const double want = hits / 64.0;
-                const double got = 1 - ((s.at(x, y) >> 16) & 0xFF) / 255.0;  // blue over white
-                if (want > 0.2 && want < 0.8) {
+                const double share = hits / 64.0;
+                // Blue over white: the red channel falls by the bar's share times its alpha.
+                const double got = (1 - ((s.at(x, y) >> 16) & 0xFF) / 255.0) / c.alpha;
+                if (share > 0.2 && share < 0.8) {
                     edge++;
                     if (got > 0.1 && got < 0.9) smooth++;
                 }
-                worst = std::max(worst, std::fabs(got - want));
+                worst = std::max(worst, std::fabs(got - share));
+                unlikeFresh += !near(s.at(x, y), fresh.at(x, y));
             }
         EXPECT_GT(edge, 20);
         // Nearly every pixel the outline halves is drawn in between, none far from its share.
         EXPECT_GE(smooth, edge * 9 / 10) << "of " << edge << " pixels on the edge";
         EXPECT_LT(worst, 0.3);
+        EXPECT_EQ(unlikeFresh, 0);
         if (smooth < edge * 9 / 10 || worst >= 0.3) s.save(std::string("edges-") + c.name);
     }
 }
