@@ -1,5 +1,6 @@
 // A fixture button in a real window, for the window test: reports each press (in stage
 // coordinates, with what it hit), each click on the button, the back key, and the end.
+// It runs until the test ends it (SIGTERM, or the window closed), however long that takes.
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -18,13 +19,9 @@ int main(int argc, char** argv) {
     options.width = 1000;
     options.height = 500;
     options.assetRoot = RENDER_FIXTURES;
-    double timeout = 20;
     std::string save;  // --save DIR: the window's and the off-screen picture, to compare by eye
-    for (int i = 1; i + 1 < argc; i += 2) {
-        std::string a = argv[i];
-        if (a == "--timeout") timeout = std::atof(argv[i + 1]);
-        if (a == "--save") save = argv[i + 1];
-    }
+    for (int i = 1; i + 1 < argc; i += 2)
+        if (std::string(argv[i]) == "--save") save = argv[i + 1];
     std::unique_ptr<WindowPlatform> platform;
     try {
         platform = std::make_unique<WindowPlatform>(options);
@@ -68,7 +65,6 @@ int main(int argc, char** argv) {
     };
     std::printf("renderer %s\n", platform->rendererName().c_str());
     int ticks = 0;
-    const int limit = int(timeout * platform->frameRate());
     platform->run([&] {
         stage.tick();
         if (++ticks == 3) {
@@ -95,11 +91,7 @@ int main(int argc, char** argv) {
             std::printf("ready\n");
             std::fflush(stdout);
         }
-        if (ticks > limit) {
-            std::printf("timeout\n");
-            platform->requestExit();
-        }
     });
     std::printf("exit\n");
-    return ticks > limit ? 1 : 0;
+    return 0;
 }

@@ -3,23 +3,17 @@
 # for its reply, and only then send the next (the way a person or a tool drives a run).
 # Usage: script_pipe.sh LIMELIGHT
 game="$1"
+. "$(dirname "$0")/../support/waiting.sh"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 mkfifo "$dir/commands"
 SDL_AUDIODRIVER=dummy "$game" --headless --seed 1 --script "$dir/commands" >"$dir/out" 2>&1 &
 pid=$!
-exec 3>"$dir/commands"
+# Read and write: the shell never waits here for the game to open its end.
+exec 3<>"$dir/commands"
 echo "tick 3" >&3
-i=0
-while ! grep -q "^ok" "$dir/out"; do
-    i=$((i + 1))
-    if [ $i -gt 100 ]; then
-        echo "FAILED: no reply to the first command while the pipe stays open"
-        kill "$pid"
-        exit 1
-    fi
-    sleep 0.1
-done
+wait_for "$pid" "reply to the first command while the pipe stays open" has_line "$dir/out" "^ok" ||
+    { echo "FAILED"; cat "$dir/out"; kill "$pid" 2>/dev/null; exit 1; }
 echo "get tick" >&3
 echo "quit" >&3
 exec 3>&-

@@ -2,6 +2,8 @@
 # The window opens in the shape of the visible area the platform table chose for the
 # screen given with --screen (as headless), fitted inside the desktop:
 #   a 4:3 or 5:4 screen gets the 800 x 600 area, a wide one 800 x 480.
+# The game takes its commands from a pipe, so it stays open until the test has seen the
+# window's shape and tells it to quit.
 # Usage: window_shape.sh LIMELIGHT
 game="$1"
 if [ "$2" != "--inside" ]; then
@@ -15,27 +17,29 @@ if [ "$2" != "--inside" ]; then
     done
     exit $status
 fi
+. "$(dirname "$0")/../support/waiting.sh"
 screen="$3"
 expected="$4"
-script=$(mktemp)
-trap 'rm -f "$script"' EXIT
-printf 'tick 100\nquit\n' >"$script"
-SDL_AUDIODRIVER=dummy "$game" --seed 1 --screen "$screen" --script "$script" >/dev/null 2>&1 &
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+mkfifo "$dir/commands"
+SDL_AUDIODRIVER=dummy "$game" --seed 1 --screen "$screen" --script "$dir/commands" >"$dir/out" 2>&1 &
 pid=$!
-i=0
-size=
-while [ $i -lt 50 ]; do
-    wid=$(xdotool search --name "^Limelight$" 2>/dev/null | head -n 1)
-    if [ -n "$wid" ]; then
-        size=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p')
-        [ "$size" = "$expected" ] && break
-    fi
-    i=$((i + 1))
-    sleep 0.1
-done
-wait "$pid"
-if [ "$size" != "$expected" ]; then
-    echo "FAILED: --screen $screen opened a window of '$size', not $expected"
+# Read and write: the shell never waits here for the game to open its end.
+exec 3<>"$dir/commands"
+fail() {
+    echo "FAILED: --screen $screen: $1"
+    cat "$dir/out"
+    kill "$pid" 2>/dev/null
     exit 1
-fi
-echo "--screen $screen: $size"
+}
+# The game answers its first command once it has started, and so has shaped its window.
+echo "get host.GameState" >&3
+wait_for "$pid" "answer from the game" has_line "$dir/out" "^ok menu" || fail "the game did not start"
+wid=$(window_named "^Limelight$") || fail "no window"
+shaped() { [ "$(window_size "$wid")" = "$expected" ]; }
+wait_for "$pid" "window of $expected" shaped || fail "opened a window of '$(window_size "$wid")', not $expected"
+echo "quit" >&3
+exec 3>&-
+wait "$pid" || fail "status $?"
+echo "--screen $screen: $expected"
