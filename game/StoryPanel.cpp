@@ -9,6 +9,16 @@
 
 namespace story_panel {
 
+void show(engine::Clip* holder, int story) {
+    if (!holder) return;
+    holder->gotoAndStop(2);
+    auto* panel = engine::asClip(holder->childByName("mc"));
+    if (!panel) return;
+    // The story first: "end" asks for the voice of the story it shows.
+    if (auto* texts = engine::asClip(panel->childByName("mc1"))) texts->gotoAndStop(story);
+    panel->gotoAndStop("end");
+}
+
 bool pressStart(engine::Clip* panel) {
     if (!panel || panel->currentLabel() != "end") return false;
     panel->play();

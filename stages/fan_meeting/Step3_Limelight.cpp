@@ -162,7 +162,8 @@ void Step3_Limelight::pressBack() {
     engine::Clip* pop = clip("popMc");
     if (!pop || pop->currentLabel() != "end" || pop->currentFrame() != 9) return;
     playSound(SC::SOUND_SELECTION);
-    pop->gotoAndPlay(10);
+    // On from where it rests: frame 10 comes with the next tick, frame 16 with the seventh.
+    pop->gotoAndPlay(9);
 }
 
 void Step3_Limelight::pressMakeup() {

@@ -81,9 +81,7 @@ void Step5_Limelight::placeInCorners() {
 void Step5_Limelight::storyDelay() {
     if (!canShow) return;
     if (++loopCnt < storyDelayTicks) return;
-    if (engine::Clip* pop = clip("popMc")) pop->gotoAndStop(2);
-    if (engine::Clip* panel = storyPanel())
-        if (engine::Clip* story = childClip(panel, "mc1")) story->gotoAndStop(6);
+    story_panel::show(clip("popMc"), 6);
     playEffects("pop");
     loopCnt = 0;
     canShow = false;

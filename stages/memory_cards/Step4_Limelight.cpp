@@ -68,9 +68,7 @@ void Step4_Limelight::storyDelay() {
     if (++loopCnt < storyDelayTicks) return;
     loopCnt = 0;
     canShow = false;
-    if (engine::Clip* pop = clip("popMc")) pop->gotoAndStop(2);
-    if (engine::Clip* panel = storyPanel())
-        if (engine::Clip* story = childClip(panel, "mc1")) story->gotoAndStop(5);
+    story_panel::show(clip("popMc"), 5);
     awaiting_ = Awaiting::Story;
     playEffects("pop");
 }

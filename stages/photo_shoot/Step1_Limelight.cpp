@@ -134,9 +134,7 @@ void Step1_Limelight::storyDelay() {
 
 void Step1_Limelight::showStory(int text) {
     popUpFrame = text;
-    if (engine::Clip* pop = clip("popMc")) pop->gotoAndStop(2);
-    if (engine::Clip* panel = storyPanel())
-        if (engine::Clip* texts = childClip(panel, "mc1")) texts->gotoAndStop(text);
+    story_panel::show(clip("popMc"), text);
     setTakesPresses("hitLight", false);
     setTakesPresses("hitLight1", false);
 }

@@ -351,3 +351,20 @@ TEST_F(ClipTest, SymbolScriptsAddedOrClearedLaterReachRunningClips) {
     w->gotoAndStop(3);
     EXPECT_EQ(runs, 1);
 }
+
+// A clip that another clip's frame script brings in (its parent jumped to a frame that
+// places it) shows its frame 1 on that very tick: its symbol's frame-1 scripts run as it
+// is added, and it takes its first step with the next tick.
+TEST_F(ClipTest, AClipBroughtInByAnotherClipsScriptRunsItsFrameOneOnThatTick) {
+    std::vector<std::pair<int, std::uint64_t>> lampFrames;  // (frame, tick)
+    for (int f : {1, 2})
+        lib.addFrameScript("Blinker", f, [&, f](Clip&) { lampFrames.push_back({f, stage->tickCount()}); });
+    auto w = place("Walker");
+    w->addFrameScript(3, [](Clip& c) { c.gotoAndPlay(8); });  // leaves the lamp's span, comes back
+    stage->tick();
+    lampFrames.clear();  // the first lamp's
+    stage->tick();
+    EXPECT_EQ(lampFrames, (std::vector<std::pair<int, std::uint64_t>>{{1, 2}}));
+    stage->tick();
+    EXPECT_EQ(lampFrames, (std::vector<std::pair<int, std::uint64_t>>{{1, 2}, {2, 3}}));
+}

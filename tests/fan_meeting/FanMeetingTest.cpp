@@ -113,6 +113,26 @@ TEST(FanMeetingArrival, TheMessageThenTheBusAndPippasSpeechLeadToThePlayView) {
     EXPECT_EQ(s->waitTime, 200);
 }
 
+// Back plays the message on from its frame 9: it closes over the next seven ticks, and
+// the bus sets off on the seventh, when frame 16 is shown.
+TEST(FanMeetingArrival, BackClosesTheMessageSevenTicksAfterThePress) {
+    FanWorld w;
+    w.until([&] { return w.frame("popMc") == 9 && !w.clip("popMc")->isPlaying(); }, 200);
+    w.tick(3);  // a child reads the message a while
+    ASSERT_EQ(w.tap("popMc.mc.BtnBack"), "BtnBack");
+    EXPECT_EQ(w.frame("popMc"), 9) << "the press plays it on; it does not jump";
+    std::vector<int> frames;
+    for (int t = 1; t <= 6; ++t) {
+        w.tick();
+        frames.push_back(w.frame("popMc"));
+    }
+    EXPECT_EQ(frames, (std::vector<int>{10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(w.label("car"), "blank");
+    w.tick();
+    EXPECT_EQ(w.frame("popMc"), 1);
+    EXPECT_EQ(w.label("car"), "comeAnim");
+}
+
 TEST(FanMeetingArrival, TheCrowdMurmursFromTheStartAndOtherPressesDoNothing) {
     FanWorld w;
     // The controller's start of the stage stops sounds first; the murmur comes with init.
@@ -459,6 +479,49 @@ TEST(FanMeetingService, EachKindIsServedAndScoresOnceAtEitherCounter) {
         EXPECT_EQ(c.counter == 1 ? s->counter1 : s->counter2, "free");
         EXPECT_EQ(s->custPass[f->number()], 0);
         for (int k : s->wowCount) EXPECT_EQ(k, 0);
+    }
+}
+
+// A reaction started by the last frame of the service clip (or by the reaction before it)
+// runs its first frame on the tick it appears: the photographer laughs on the tick his
+// shot ends, a selfie fan's reaction counts its pass on the tick it starts.
+TEST(FanMeetingService, AReactionRunsItsFirstFrameOnTheTickItAppears) {
+    struct Case {
+        const char* fan;
+        const char* label;  // the reaction
+        const char* sound;  // heard on its first tick, or null
+        int counter;        // wowCount index that its frame 1 counts, or -1
+    };
+    const Case cases[] = {{"customer3", "happyAnim", "play SOUND_LAUGH3", -1},
+                          {"customer8", "happyAnim", "play SOUND_LAUGH8", -1},
+                          {"customer5", "happyAnim", nullptr, 5},
+                          {"customer5", "laugh", "play SOUND_LAUGH5", 1},
+                          {"customer6", "happyAnim", nullptr, 2},
+                          {"customer9", "laugh", "play SOUND_LAUGH9", 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fan) + " " + c.label);
+        FanWorld w;
+        w.finishTutorial();
+        Step3_Limelight* s = w.stage();
+        nextVisits(s, {c.fan});
+        s->timeGap = 1000;
+        ASSERT_TRUE(waitForOrder(w, c.fan));
+        w.tap(c.fan);
+        ASSERT_GE(w.until([&] { return w.label(c.fan) == "actAnim"; }, 300), 0);
+        // One tick at a time up to the tick the reaction appears.
+        std::vector<std::string> heard;
+        const int ticks = w.until([&] {
+            heard = w.sounds();  // what the last tick played
+            return w.label(c.fan) == c.label;
+        }, 300);
+        ASSERT_GE(ticks, 0);
+        ASSERT_EQ(w.frame(std::string(c.fan) + ".mc"), 1);
+        if (c.sound) {
+            EXPECT_TRUE(w.heard(heard, c.sound)) << joined(heard);
+        }
+        if (c.counter >= 0) {
+            EXPECT_EQ(s->wowCount[c.counter], 1);
+        }
     }
 }
 

@@ -39,6 +39,21 @@ TEST(FilmShootStudio, TheStoryOpensAfterTwoTicksAndTheClockWaitsForStart) {
     EXPECT_EQ(w.stage()->levelTime, 118);
 }
 
+// The story waits for Start from the tick it appears; a press then closes it on the next.
+TEST(FilmShootStudio, AStartPressOnTheTickTheStoryAppearsCounts) {
+    FilmWorld w;
+    w.tick();
+    ASSERT_EQ(w.frame("popMc"), 1);
+    w.tick();
+    ASSERT_EQ(w.frame("popMc"), 2);
+    EXPECT_EQ(w.label("popMc.mc"), "end");
+    EXPECT_EQ(w.tap("popMc.mc.btnStart"), "btnStart");
+    EXPECT_FALSE(w.stage()->timeFlag);
+    w.tick();
+    EXPECT_EQ(w.frame("popMc"), 1);
+    EXPECT_TRUE(w.stage()->timeFlag) << "the clock starts as the story closes";
+}
+
 TEST(FilmShootStudio, EachThingCountsOnceAndOnlyInItsPhase) {
     FilmWorld w;
     w.pressStart();

@@ -68,13 +68,11 @@ TEST(MemoryCardsStart, StoryPanelComesTenTicksInAndStartOpensTheFirstTurn) {
     w.tick();
     EXPECT_EQ(w.frame("popMc"), 2);
     EXPECT_EQ(w.frame("popMc.mc.mc1"), 5) << "this stage's story";
-    EXPECT_TRUE(contains(w.sounds(), "play SOUND_SWISH"));
-    // Still popping up: a press on its start button does not count yet.
-    EXPECT_EQ(w.frame("popMc.mc"), 1);
-    w.tap("btnStart");
-    EXPECT_FALSE(contains(w.sounds(), "play SOUND_SELECTION"));
-    w.tick();
-    EXPECT_TRUE(contains(w.sounds(), "play SOUND_DIAG2")) << "the director's spoken line";
+    // It pops up and waits for Start on the same tick, with the director's spoken line.
+    EXPECT_EQ(w.label("popMc.mc"), "end");
+    auto appeared = w.sounds();
+    EXPECT_TRUE(contains(appeared, "play SOUND_SWISH"));
+    EXPECT_TRUE(contains(appeared, "play SOUND_DIAG2")) << "the director's spoken line";
 
     w.tick(50);  // the panel waits for the player; the clock does not run
     EXPECT_EQ(w.frame("popMc.mc"), 2);
@@ -94,6 +92,21 @@ TEST(MemoryCardsStart, StoryPanelComesTenTicksInAndStartOpensTheFirstTurn) {
     EXPECT_EQ(s->posArray1, Step4_Limelight::poses());
     EXPECT_EQ(s->posArray2, (std::vector<std::string>{"pos2Anim", "pos3Anim", "pos4Anim", "pos5Anim", "pos6Anim",
                                                       "pos7Anim"}));
+}
+
+// Start counts from the tick the panel appears; the panel closes on the next.
+TEST(MemoryCardsStart, AStartPressOnTheTickThePanelAppearsCounts) {
+    CardsWorld w;
+    w.tick(10);
+    ASSERT_EQ(w.frame("popMc"), 2);
+    w.sounds();
+    ASSERT_TRUE(w.tap("btnStart"));
+    auto heard = w.sounds();
+    EXPECT_TRUE(contains(heard, "play SOUND_SELECTION"));
+    EXPECT_TRUE(contains(heard, "stop SOUND_DIAG2"));
+    w.tick();
+    EXPECT_EQ(w.frame("popMc"), 1) << "the panel closes on its frame 3";
+    EXPECT_EQ(w.stage()->jolStr, "pos1Anim") << "the first turn begins";
 }
 
 TEST(MemoryCardsTutorial, GuidedTurnShowsItsHintsTakesOnlyC1AndHoldsTheClock) {

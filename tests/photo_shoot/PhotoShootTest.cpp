@@ -45,12 +45,11 @@ TEST(PhotoShootStory, FirstStartSendsPippaToTheMakeupRoomAndTheSecondStartsPosin
     w.tick();
     EXPECT_EQ(w.frame("popMc"), 2);
     EXPECT_EQ(w.frame("popMc.mc.mc1"), 1) << "text 1";
-    EXPECT_TRUE(w.heard(w.sounds(), "play SOUND_SWISH"));
-    // A press while the panel still pops up does not count.
-    w.tap("popMc.mc.btnStart");
-    EXPECT_FALSE(w.heard(w.sounds(), "play SOUND_SELECTION"));
-    w.tick();
-    EXPECT_TRUE(w.heard(w.sounds(), "play SOUND_DIAG3")) << "the director's welcome";
+    // It pops up and waits for Start on the same tick, with the director's welcome.
+    EXPECT_EQ(w.label("popMc.mc"), "end");
+    auto appeared = w.sounds();
+    EXPECT_TRUE(w.heard(appeared, "play SOUND_SWISH"));
+    EXPECT_TRUE(w.heard(appeared, "play SOUND_DIAG3")) << "the director's welcome";
     w.tick(40);
     EXPECT_EQ(s->levelTime, 180) << "the clock waits for the story";
 
