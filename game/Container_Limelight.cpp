@@ -25,6 +25,7 @@ void Container_Limelight::addLevel() {
     addChild(step);
     step->gotoAndStop(1);
     step->init();
+    step->setMeetsNewClips(true);
 }
 
 void Container_Limelight::addListeners() {

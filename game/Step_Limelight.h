@@ -36,6 +36,15 @@ public:
     // The stage that holds o (o itself or its nearest ancestor that is a stage), or null.
     // Clips' frame scripts reach their stage this way.
     static Step_Limelight* of(engine::DisplayObject* o);
+
+protected:
+    // A stage gives the clips on it their frame actions. Once it is started (its level
+    // container turns this on after init), each new clip is handed to it before that clip
+    // shows its first frame, whoever made it: a tick, a press, or another clip's frame
+    // action. So a clip's first frame's actions run on the tick it appears.
+    void newClipBelow(engine::Clip&) override { wireNewClips(); }
+    // Gives every clip on the stage that has not had its frame actions yet its actions.
+    virtual void wireNewClips() {}
 };
 
 // Which stage class the level container creates for a level. Each stage's code adds

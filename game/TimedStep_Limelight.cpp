@@ -164,7 +164,7 @@ Limelight* TimedStep_Limelight::controller() const {
 
 void TimedStep_Limelight::wireClips() {
     // Instances may be made anew when a view of the stage is entered again; each new one
-    // gets the actions before it first advances (ticks reach stages before playheads).
+    // gets the actions before it shows its first frame (the stage meets new clips).
     // Until the tree changes there is nothing new to wire.
     if (!treeChangedSince(wiredAt_)) return;
     if (engine::Clip* s = clip("scoreMc"); s && !sameLive(wiredScore_, s)) {

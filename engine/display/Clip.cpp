@@ -111,8 +111,17 @@ void Clip::halt() {
 
 void Clip::addedToParent() {
     if (!scriptsPending_) return;
+    const Run run = currentRun();
+    for (Container* c = parent(); c; c = c->parent())
+        if (c->meetsNewClips()) {
+            c->newClipBelow(*this);
+            break;
+        }
+    // Met, it may have been sent elsewhere (that frame's scripts have run), halted or
+    // taken out of the tree.
+    if (!scriptsPending_ || !stillRuns(run)) return;
     scriptsPending_ = false;
-    runScripts(current_, currentRun());
+    runScripts(current_, run);
 }
 
 void Clip::jump(int frame, bool play) {
@@ -173,46 +182,48 @@ int Clip::insertIndexForDepth(int depth) const {
 void Clip::buildFrame(int frame) {
     if (!timeline_ || !library_) return;
     std::uint64_t entry = entries_;
-    size_t layerStart = 0;
-    for (size_t li = 0; li < timeline_->layers.size(); ++li) {
-        const auto& placements = timeline_->layers[li].placements;
-        const size_t first = layerStart;
-        layerStart += placements.size();
-        for (size_t pi = 0; pi < placements.size(); ++pi) {
-            const Placement& p = placements[pi];
-            Live& live = live_[first + pi];
-            bool inSpan = frame >= p.first && frame <= p.last;
-            // No owning reference is taken: nothing below runs code that could destroy it
-            // before it is used, and a removed child is held by what removeChild returns.
-            DisplayObject* obj = live.object.expired() ? nullptr : live.raw;
-            if (!inSpan) {
-                if (live.active) {
-                    live = Live{};
-                    if (obj && obj->parent() == this) DisplayPtr removed = removeChild(obj);
+    // First the children that stay move and those whose span ends go; then the new ones
+    // come (their frame-1 scripts run as each is added, and see only this frame's tree).
+    for (const bool making : {false, true}) {
+        size_t layerStart = 0;
+        for (size_t li = 0; li < timeline_->layers.size(); ++li) {
+            const auto& placements = timeline_->layers[li].placements;
+            const size_t first = layerStart;
+            layerStart += placements.size();
+            for (size_t pi = 0; pi < placements.size(); ++pi) {
+                const Placement& p = placements[pi];
+                Live& live = live_[first + pi];
+                bool inSpan = frame >= p.first && frame <= p.last;
+                if (!making) {
+                    // No owning reference is taken: nothing here runs code, and a removed
+                    // child is held by what removeChild returns.
+                    DisplayObject* obj = live.object.expired() ? nullptr : live.raw;
+                    if (!live.active) continue;
+                    if (!inSpan) {
+                        live = Live{};
+                        if (obj && obj->parent() == this) DisplayPtr removed = removeChild(obj);
+                    } else if (obj && obj->parent() == this && !obj->scripted() && p.keys.size() > 1 &&
+                               !keyStillHolds(p, frame, live.keys)) {
+                        // Only this loop moves an unscripted child, so while its key holds it
+                        // already has that key's values.
+                        Keyframe k = keyAt(p, frame, live.keys);
+                        obj->applyTimelineTransform(k.x, k.y, k.scaleX, k.scaleY, k.rotation, k.alpha);
+                    }
+                    continue;
                 }
-                continue;
+                if (!inSpan || live.active) continue;
+                DisplayPtr made = library_->instantiate(p);
+                live.active = true;
+                live.object = made;
+                live.raw = made.get();
+                if (!made) continue;
+                Keyframe k = keyAt(p, frame, live.keys);
+                made->applyTimelineTransform(k.x, k.y, k.scaleX, k.scaleY, k.rotation, k.alpha);
+                made->setTimelineDepth(static_cast<int>(li));
+                addChildAt(made, insertIndexForDepth(static_cast<int>(li)));
+                // The new child's frame-1 script may have jumped or removed this clip.
+                if (entries_ != entry) return;
             }
-            if (live.active) {
-                // Only this loop moves an unscripted child, so while its key holds it
-                // already has that key's values.
-                if (obj && obj->parent() == this && !obj->scripted() && p.keys.size() > 1 &&
-                    !keyStillHolds(p, frame, live.keys)) {
-                    Keyframe k = keyAt(p, frame, live.keys);
-                    obj->applyTimelineTransform(k.x, k.y, k.scaleX, k.scaleY, k.rotation, k.alpha);
-                }
-                continue;
-            }
-            DisplayPtr made = library_->instantiate(p);
-            live.active = true;
-            live.object = made;
-            live.raw = made.get();
-            if (!made) continue;
-            Keyframe k = keyAt(p, frame, live.keys);
-            made->applyTimelineTransform(k.x, k.y, k.scaleX, k.scaleY, k.rotation, k.alpha);
-            made->setTimelineDepth(static_cast<int>(li));
-            addChildAt(made, insertIndexForDepth(static_cast<int>(li)));
-            // The new child's frame-1 script may have jumped or removed this clip.
-            if (entries_ != entry) return;
         }
     }
 }

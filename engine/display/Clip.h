@@ -36,7 +36,12 @@ using FrameScript = std::function<void(Clip&)>;
 // - A new clip builds frame 1 at once. Its frame-1 scripts run when it is first added
 //   to a parent (so a script can reach its parent), or, if it is sent to frame 1 before
 //   that, at that jump. A clip sent to another frame first never runs frame 1's scripts:
-//   it never showed that frame.
+//   it never showed that frame. Added below a container that meets new clips
+//   (Container::meetsNewClips), it is handed to the nearest one first: the frame actions
+//   that container gives it run with frame 1, on the tick it appears, whether a tick
+//   listener, a playhead or another clip's frame script made it.
+// - Entering a frame removes the children whose span it leaves before it makes those
+//   whose span it enters: a new child never meets the one it takes the place of.
 // - A clip that is removed from the tree (from its parent, or with an ancestor) or
 //   halted (the recursive stop) runs no further frame code: the rest of the current
 //   frame's scripts are skipped, also when that happens while the frame's children are
@@ -60,6 +65,9 @@ public:
     // the last frame. 0 for an unknown label.
     int sectionEnd(std::string_view label) const;
     bool isPlaying() const { return playing_; }
+    // Whether the frame it shows has still to run its scripts: a new clip not yet added to
+    // a parent, or being handed to the container that meets it.
+    bool frameScriptsDue() const { return scriptsPending_; }
 
     void play() { playing_ = true; }
     void stop() { playing_ = false; }

@@ -215,17 +215,28 @@ public:
     Rect localBounds() const override;
     bool hitShapeLocal(Point local) const override;
 
+    // A container that gives the clips below it their frame actions meets every clip made
+    // below it: when a new clip joins its parent, the nearest such container above it is
+    // handed it (newClipBelow) before the clip's first frame's scripts run, so actions
+    // given to it then run with that frame, whoever made it.
+    bool meetsNewClips() const { return meetsNewClips_; }
+    void setMeetsNewClips(bool v) { meetsNewClips_ = v; }
+
 protected:
     // Room for n children in all, made at once (a clip knows how many its frame places).
     void reserveChildren(std::size_t n) { children_.reserve(n); }
+    // A new clip below this container that meets new clips, not shown yet (see above).
+    virtual void newClipBelow(Clip& clip) {}
 
 private:
     friend class DisplayObject;
+    friend class Clip;
     void treeChanged();
     static std::uint64_t treeChanges_;
     std::vector<DisplayPtr> children_;
     bool mouseChildren_ = true;
     bool frozen_ = false;
+    bool meetsNewClips_ = false;
     std::uint64_t treeVersion_ = 0;
 };
 

@@ -17,10 +17,12 @@ namespace engine {
 //   3. Playheads: every clip on the stage that plays advances one frame, in the same
 //      tree order, each building its frame and running its scripts at once. Clips are
 //      collected before the step: one created during it shows frame 1 on this tick (its
-//      frame-1 scripts run as it is added) and advances from the next tick. A clip skips this step when it already entered a frame during
-//      this tick (created, or sent somewhere by a jump in step 2 or in another clip's
-//      script), when it was removed from the stage, or when it was stopped meanwhile,
-//      and while it lies inside a frozen container (Container::setFrozen).
+//      frame-1 scripts run as it is added, once a container that meets new clips has
+//      met it) and advances from the next tick. A clip skips this step when it already
+//      entered a frame during this tick (created, or sent somewhere by a jump in step 2
+//      or in another clip's script), when it was removed from the stage, or when it was
+//      stopped meanwhile, and while it lies inside a frozen container
+//      (Container::setFrozen).
 //   4. Tweens are applied at the clock's current time; their completions run.
 //   5. An object that follows the pointer is moved onto it.
 // The platform then draws the tree.

@@ -1,8 +1,8 @@
 // The frame actions of the clips the fan meeting drives. They are given to each
-// instance as it appears (the stage's tick, or the stage right after it sends a clip
-// somewhere, reaches it before its first playhead step), and they reach the stage by
-// walking up the tree. The fans' reactions to being served, which the clip before them
-// starts, have theirs by symbol from the moment they are made.
+// instance as it appears: the stage meets every new clip before it shows its first frame
+// (Step_Limelight::wireNewClips), whether the stage or another clip's frame action made
+// it, so a first frame's actions run on the tick the clip appears. They reach the stage
+// by walking up the tree.
 //
 // An animation at a label lives in one of two ways: a label spanning several frames is
 // the animation itself (its frame f is the label's frame + f - 1); a one-frame label
@@ -12,7 +12,6 @@
 
 #include "audio/SoundController_Limelight.h"
 #include "game/StageSupport.h"
-#include "game/SymbolScripts.h"
 #include "stages/fan_meeting/Step3_Limelight.h"
 
 using SC = SoundController_Limelight;
@@ -39,18 +38,13 @@ void restOnEveryFrame(engine::Clip& c) {
 struct Anim {
     engine::Clip* clip = nullptr;
     int base = 1;        // the clip's frame that is the animation's frame 1
-    bool fresh = false;  // a child just made: it has shown its frame 1 before being wired
-    // Or every instance of a symbol, from the moment each is made.
-    engine::SymbolLibrary* library = nullptr;
-    std::string symbol;
+    bool fresh = false;  // a child just made, which may have shown its frame 1 unwired
 
     void at(int f, engine::FrameScript fn) const {
-        if (library) {
-            if (fn) library->addFrameScript(symbol, f, std::move(fn));
-            return;
-        }
         if (!clip || !fn) return;
-        if (fresh && f == 1 && clip->currentFrame() == 1) fn(*clip);
+        // Made inside a clip made at the same time, it was not met on its own and has run
+        // its frame 1 already; met, its frame 1 runs after the wiring.
+        if (fresh && f == 1 && clip->currentFrame() == 1 && !clip->frameScriptsDue()) fn(*clip);
         clip->addFrameScript(base + f - 1, std::move(fn));
     }
     // Stops there and hands over.
@@ -331,10 +325,9 @@ void Step3_Limelight::wireFigure(engine::Clip& fig, bool centre) {
 
 // ---------------------------------------------------------------- the fans
 
-namespace {
-
-// What each label of fan n's clip does.
-std::vector<Section> fanSections(int n) {
+void Step3_Limelight::wireFan(Customer& f) {
+    const int n = f.number();
+    if (n == 0 || nothingNew(&f, "mc", sectionsWired_, wired_)) return;
     const std::string num = std::to_string(n);
     // Arrival variants by fan: "appear" on one frame, the greeting from the last.
     static const int arrival[11][2] = {{0, 0}, {3, 5}, {3, 4}, {5, 6}, {2, 5}, {3, 5},
@@ -386,7 +379,7 @@ std::vector<Section> fanSections(int n) {
     auto finished = [](Step3_Limelight& s, engine::Clip& c) {
         if (Customer* fan = fanOf(c)) s.actDone(*fan);
     };
-    const int laughId = Step3_Limelight::laughSound(n);
+    const int laughId = laughSound(n);
     // Reaction counters: wowCount for fan 1, wowCount5 / 1 for fan 5, ...
     auto counts = [](int idx) {
         return [idx](engine::Clip& c) {
@@ -401,7 +394,7 @@ std::vector<Section> fanSections(int n) {
         };
     };
 
-    switch (Customer::kindOf(n)) {
+    switch (f.kind()) {
     case Customer::Kind::Selfie: {
         const int happyIdx = n == 1 ? 0 : n == 5 ? 5 : 2;
         const int laughIdx = n == 1 ? 0 : n == 5 ? 1 : 2;
@@ -493,51 +486,6 @@ std::vector<Section> fanSections(int n) {
     }
     default: break;
     }
-    return sections;
-}
-
-// The reactions to being served start from the last frame of the clip before them, not
-// from the stage, so their frame actions belong to their symbols: every instance has
-// them from the moment it is made, and its frame 1 runs on the tick it appears.
-bool givenBySymbol(const Section& s) {
-    return std::string_view(s.label) == "happyAnim" || std::string_view(s.label) == "laugh";
-}
-
-// The symbol a fan's clip holds as `mc` at a label, or "".
-std::string heldAt(const engine::Timeline& fanClip, const char* label) {
-    const int frame = fanClip.frameOfLabel(label);
-    for (const engine::Layer& layer : fanClip.layers)
-        for (const engine::Placement& p : layer.placements)
-            if (p.name == "mc" && p.first <= frame && p.last >= frame) return p.symbol;
-    return {};
-}
-
-void installFanReactions(engine::SymbolLibrary& lib) {
-    for (int n = 1; n <= 10; ++n) {
-        const engine::Timeline* fanClip = lib.timeline("Customer" + std::to_string(n));
-        if (!fanClip) continue;
-        for (const Section& s : fanSections(n)) {
-            if (!givenBySymbol(s) || !s.wire) continue;
-            const std::string symbol = heldAt(*fanClip, s.label);
-            if (symbol.empty() || !lib.timeline(symbol)) continue;
-            Anim a;
-            a.library = &lib;
-            a.symbol = symbol;
-            s.wire(a);
-        }
-    }
-}
-
-}  // namespace
-
-LIMELIGHT_SYMBOL_SCRIPTS(installFanReactions)
-
-void Step3_Limelight::wireFan(Customer& f) {
-    const int n = f.number();
-    if (n == 0 || nothingNew(&f, "mc", sectionsWired_, wired_)) return;
-    std::vector<Section> sections = fanSections(n);
-    for (Section& s : sections)
-        if (givenBySymbol(s)) s.wire = nullptr;
     wireSections(&f, "mc", sections, sectionsWired_, wired_);
 }
 

@@ -1,7 +1,6 @@
 // The frame actions of the clips the film shoot drives. They are given to each instance
-// as it appears (the stage's tick, or the stage right after it sends a clip somewhere,
-// reaches it before its first playhead step), and they reach the stage by walking up
-// the tree.
+// as it appears (the stage meets every new clip before it shows its first frame,
+// Step_Limelight::wireNewClips), and they reach the stage by walking up the tree.
 #include <algorithm>
 
 #include "stages/film_shoot/Step5_Limelight.h"

@@ -87,6 +87,10 @@ public:
 protected:
     bool clockRuns() const override { return timeFlag && !endFlag; }
     void pressed(engine::Event& e) override;
+    void wireNewClips() override {
+        TimedStep_Limelight::wireClips();
+        wireStageClips();
+    }
 
 private:
     enum class Awaiting { Nothing, Story, LightCall, Laugh, CameraCall, Clap, ActionCall, ClapperIn, Clapper, Kiss,

@@ -1,6 +1,6 @@
 // The frame actions of the clips the makeup room drives. They are given to each
-// instance as it appears (right after the jump that makes it, or by the room's tick
-// before its first playhead step), and they reach the room by walking up the tree.
+// instance as it appears (the room meets every new clip before it shows its first
+// frame, Step_Limelight::wireNewClips), and they reach the room by walking up the tree.
 //
 // Pippa's animations are sections of her own timeline: the animation's frame N is the
 // N-th frame after its label (frameOf below).

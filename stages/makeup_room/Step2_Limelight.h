@@ -76,6 +76,9 @@ public:
     engine::DisplayObject* element(std::string_view name) const;
     engine::Clip* clip(std::string_view name) const;
 
+protected:
+    void wireNewClips() override { wireClips(); }
+
 private:
     // What the pop-up, its dipping brush and Pippa wait for; they can run at once (she
     // may still be settling her new hair while the next tool comes out of the gift box,

@@ -1,6 +1,6 @@
 // The frame actions of the clips the memory cards stage drives. They are given to each
-// instance as it appears (the stage's tick reaches it before its first playhead step),
-// and they reach the stage by walking up the tree.
+// instance as it appears (the stage meets every new clip before it shows its first
+// frame, Step_Limelight::wireNewClips), and they reach the stage by walking up the tree.
 #include <algorithm>
 
 #include "stages/memory_cards/Step4_Limelight.h"

@@ -63,6 +63,10 @@ protected:
     void gameTick(engine::Event& e) override;
     void pressed(engine::Event& e) override;
     int& waitCounter() override { return loopCnt; }
+    void wireNewClips() override {
+        TimedStep_Limelight::wireClips();
+        wireClips();
+    }
 
 private:
     // What the stage waits for between its timed phases.

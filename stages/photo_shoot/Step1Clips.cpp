@@ -1,7 +1,6 @@
 // The frame actions of the clips the photo shoot drives. They are given to each
-// instance as it appears (the stage's tick reaches it before its first playhead step,
-// and the stage wires again right after it sends a clip somewhere new), and they reach
-// the stage by walking up the tree.
+// instance as it appears (the stage meets every new clip before it shows its first
+// frame, Step_Limelight::wireNewClips), and they reach the stage by walking up the tree.
 #include <algorithm>
 
 #include "audio/SoundController_Limelight.h"

@@ -83,6 +83,10 @@ protected:
     bool clockRuns() const override { return timeFlag && !endFlag; }
     void gameTick(engine::Event& e) override;
     void pressed(engine::Event& e) override;
+    void wireNewClips() override {
+        TimedStep_Limelight::wireClips();
+        wireClips();
+    }
 
 private:
     // ---- the story

@@ -352,19 +352,103 @@ TEST_F(ClipTest, SymbolScriptsAddedOrClearedLaterReachRunningClips) {
     EXPECT_EQ(runs, 1);
 }
 
-// A clip that another clip's frame script brings in (its parent jumped to a frame that
-// places it) shows its frame 1 on that very tick: its symbol's frame-1 scripts run as it
-// is added, and it takes its first step with the next tick.
-TEST_F(ClipTest, AClipBroughtInByAnotherClipsScriptRunsItsFrameOneOnThatTick) {
-    std::vector<std::pair<int, std::uint64_t>> lampFrames;  // (frame, tick)
-    for (int f : {1, 2})
-        lib.addFrameScript("Blinker", f, [&, f](Clip&) { lampFrames.push_back({f, stage->tickCount()}); });
-    auto w = place("Walker");
-    w->addFrameScript(3, [](Clip& c) { c.gotoAndPlay(8); });  // leaves the lamp's span, comes back
-    stage->tick();
-    lampFrames.clear();  // the first lamp's
-    stage->tick();
-    EXPECT_EQ(lampFrames, (std::vector<std::pair<int, std::uint64_t>>{{1, 2}}));
-    stage->tick();
-    EXPECT_EQ(lampFrames, (std::vector<std::pair<int, std::uint64_t>>{{1, 2}, {2, 3}}));
+// A container that meets new clips is handed each clip made below it before the clip
+// shows its first frame, however it was made: the actions it gives then run with frame 1
+// on the tick the clip appears, after the symbol's, once; the clip steps on with the next
+// tick. Going back into a span, the new child never meets the one it takes the place of.
+TEST_F(ClipTest, AContainerMeetsEveryNewClipBelowItBeforeItsFirstFrame) {
+    struct Meeting : Container {
+        std::function<void(Clip&)> meet;
+        void newClipBelow(Clip& c) override {
+            if (meet) meet(c);
+        }
+    };
+    enum class How { TickListener, Playhead, AnotherClipsScript, BackIntoASpan, AddedByCode };
+    const struct Case { How how; const char* what; } cases[] = {
+        {How::TickListener, "a tick listener sends the clip holding it into its span"},
+        {How::Playhead, "the playhead of the clip holding it enters its span"},
+        {How::AnotherClipsScript, "another clip's frame script sends the clip holding it into its span"},
+        {How::BackIntoASpan, "a frame script sends the clip holding it back into an earlier span"},
+        {How::AddedByCode, "a tick listener adds it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lib.clearFrameScripts();
+        stage = std::make_shared<Stage>();
+        std::vector<std::string> log;  // "<who> <frame> @<tick>"
+        auto note = [&](const char* who, int frame) {
+            log.push_back(std::string(who) + " " + std::to_string(frame) + " @" + std::to_string(stage->tickCount()));
+        };
+        lib.addFrameScript("Blinker", 1, [&](Clip&) { note("symbol", 1); });
+        auto meeting = std::make_shared<Meeting>();
+        stage->addChild(meeting);
+        auto other = lib.create("Walker");  // earlier in tree order: its scripts run first
+        meeting->addChild(other);
+        auto w = lib.create("Walker");
+        meeting->addChild(w);
+        other->stop();
+        w->gotoAndStop(c.how == How::BackIntoASpan ? 9 : 7);  // 7 holds no lamp, 9 the second one
+        log.clear();
+        meeting->setMeetsNewClips(true);
+        int met = 0;
+        meeting->meet = [&](Clip& made) {
+            ++met;
+            EXPECT_TRUE(made.frameScriptsDue());
+            EXPECT_EQ(made.parent()->childByName("lamp"), &made) << "the only lamp in its parent";
+            made.addFrameScript(1, [&](Clip&) { note("given", 1); });
+            made.addFrameScript(2, [&](Clip&) { note("given", 2); });
+        };
+        switch (c.how) {
+        case How::TickListener:
+            w->addListener(EventType::Tick, this, [&](Event&) { w->gotoAndPlay(8); });
+            break;
+        case How::Playhead: w->play(); break;
+        case How::AnotherClipsScript:
+            other->gotoAndPlay(1);
+            other->addFrameScript(2, [&](Clip&) { w->gotoAndPlay(8); });
+            break;
+        case How::BackIntoASpan:
+            other->gotoAndPlay(1);
+            other->addFrameScript(2, [&](Clip&) { w->gotoAndPlay(3); });
+            break;
+        case How::AddedByCode:
+            w->addListener(EventType::Tick, this, [&](Event&) {
+                auto lamp = lib.create("Blinker");
+                lamp->setName("lamp");
+                meeting->addChild(lamp);
+            });
+            break;
+        }
+        stage->tick();
+        w->removeAllListeners();
+        other->stop();
+        EXPECT_EQ(met, 1);
+        EXPECT_EQ(log, (std::vector<std::string>{"symbol 1 @1", "given 1 @1"}));
+        stage->tick();
+        EXPECT_EQ(log, (std::vector<std::string>{"symbol 1 @1", "given 1 @1", "given 2 @2"}));
+        stage->removeAllChildren();
+    }
+}
+
+// A clip made inside one that is being made is part of it: the container meets the one
+// made, whose children have shown their first frame already. Nothing meets clips where no
+// container above asks to.
+TEST_F(ClipTest, ClipsMadeInsideANewClipAreMetWithIt) {
+    struct Meeting : Container {
+        std::vector<std::string> met;
+        void newClipBelow(Clip& c) override {
+            auto* lamp = engine::asClip(c.childByName("lamp"));
+            met.push_back(c.symbolName() + (lamp && !lamp->frameScriptsDue() ? " with its lamp shown" : ""));
+        }
+    };
+    auto meeting = std::make_shared<Meeting>();
+    stage->addChild(meeting);
+    auto unmet = lib.create("Walker");
+    meeting->addChild(unmet);
+    meeting->setMeetsNewClips(true);
+    meeting->addChild(lib.create("Walker"));
+    auto box = std::make_shared<Container>();
+    stage->addChild(box);
+    box->addChild(lib.create("Walker"));
+    EXPECT_EQ(meeting->met, (std::vector<std::string>{"Walker with its lamp shown"}));
 }
