@@ -20,7 +20,8 @@ void show(engine::Clip* holder, int story) {
 }
 
 bool pressStart(engine::Clip* panel) {
-    if (!panel || panel->currentLabel() != "end") return false;
+    // Resting on "end": a second tap before it moves on is not a second press.
+    if (!panel || panel->currentLabel() != "end" || panel->isPlaying()) return false;
     panel->play();
     return true;
 }

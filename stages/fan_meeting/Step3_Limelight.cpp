@@ -160,7 +160,8 @@ void Step3_Limelight::showMessage() {
 
 void Step3_Limelight::pressBack() {
     engine::Clip* pop = clip("popMc");
-    if (!pop || pop->currentLabel() != "end" || pop->currentFrame() != 9) return;
+    // Only while it rests fully shown: a second tap before it moves on does nothing.
+    if (!pop || pop->currentLabel() != "end" || pop->currentFrame() != 9 || pop->isPlaying()) return;
     playSound(SC::SOUND_SELECTION);
     // On from where it rests: frame 10 comes with the next tick, frame 16 with the seventh.
     pop->gotoAndPlay(9);

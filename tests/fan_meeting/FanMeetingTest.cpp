@@ -114,18 +114,23 @@ TEST(FanMeetingArrival, TheMessageThenTheBusAndPippasSpeechLeadToThePlayView) {
 }
 
 // Back plays the message on from its frame 9: it closes over the next seven ticks, and
-// the bus sets off on the seventh, when frame 16 is shown.
+// the bus sets off on the seventh, when frame 16 is shown. A double tap clicks once.
 TEST(FanMeetingArrival, BackClosesTheMessageSevenTicksAfterThePress) {
     FanWorld w;
     w.until([&] { return w.frame("popMc") == 9 && !w.clip("popMc")->isPlaying(); }, 200);
     w.tick(3);  // a child reads the message a while
+    w.sounds();
     ASSERT_EQ(w.tap("popMc.mc.BtnBack"), "BtnBack");
     EXPECT_EQ(w.frame("popMc"), 9) << "the press plays it on; it does not jump";
+    w.tap("popMc.mc.BtnBack");
     std::vector<int> frames;
     for (int t = 1; t <= 6; ++t) {
         w.tick();
         frames.push_back(w.frame("popMc"));
+        if (t == 1) w.tap("popMc.mc.BtnBack");
     }
+    const auto heard = w.sounds();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "play SOUND_SELECTION"), 1) << joined(heard);
     EXPECT_EQ(frames, (std::vector<int>{10, 11, 12, 13, 14, 15}));
     EXPECT_EQ(w.label("car"), "blank");
     w.tick();

@@ -79,6 +79,37 @@ TEST(PhotoShootStory, FirstStartSendsPippaToTheMakeupRoomAndTheSecondStartsPosin
     EXPECT_EQ(s->levelTime, 179) << "the clock runs";
 }
 
+// Each story waits for Start from the tick it appears, with its voice: a child who
+// presses the moment it shows is heard, the first story and the two after it alike. A
+// double tap counts once.
+TEST(PhotoShootStory, AStartPressOnTheTickAStoryAppearsCounts) {
+    ShootWorld w;
+    struct Story { int text; const char* voice; };
+    auto pressAsItAppears = [&w](const Story& st) {
+        SCOPED_TRACE("story " + std::to_string(st.text));
+        ASSERT_GE(w.until([&] { return w.frame("popMc") == 2; }, 3000), 0);
+        EXPECT_EQ(w.frame("popMc.mc.mc1"), st.text);
+        EXPECT_EQ(w.label("popMc.mc"), "end");
+        auto appeared = w.sounds();
+        EXPECT_TRUE(w.heard(appeared, std::string("play ") + st.voice)) << joined(appeared);
+        EXPECT_TRUE(w.tap("popMc.mc.btnStart"));
+        w.tap("popMc.mc.btnStart");
+        const auto pressed = w.sounds();
+        EXPECT_EQ(std::count(pressed.begin(), pressed.end(), std::string("stop ") + st.voice), 1)
+            << "the press counted, once: " << joined(pressed);
+        EXPECT_LE(std::count(pressed.begin(), pressed.end(), "play SOUND_SELECTION"), 1) << joined(pressed);
+        EXPECT_TRUE(w.clip("popMc.mc")->isPlaying()) << "on to its close";
+    };
+    pressAsItAppears({1, "SOUND_DIAG3"});
+    ASSERT_GE(w.until([] { return Limelight::currentLevel == 2; }, 20), 0);
+    w.comeBackFromMakeup();
+    pressAsItAppears({2, "SOUND_DIAG4"});
+    ASSERT_GE(w.until([&] { return w.frame("popMc") == 1; }, 20), 0);
+    while (!Limelight::isPos3) w.pose();
+    pressAsItAppears({3, "SOUND_DIAG1"});
+    ASSERT_GE(w.until([&] { return w.stage()->isCamShoot; }, 20), 0) << "the cameras begin";
+}
+
 // The first story's Start leads into the makeup room, which stops every sound as it
 // replaces the stage: the child still hears the click. So do the later stories' Starts.
 TEST(PhotoShootStory, TheStartClickIsHeardOnEveryStory) {
