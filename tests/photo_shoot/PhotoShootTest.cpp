@@ -455,6 +455,24 @@ TEST(PhotoShootCameras, TheGuidedCameraThenCountdownsMissesAndTheSecondCamera) {
     EXPECT_NE(s->cam2Pos, s->cam1Pos);
 }
 
+// The camera view opens with the print preview on its frame 1, whose action silences the
+// third reveal's drum roll: a child quick on the story's Start does not hear it go on.
+TEST(PhotoShootCameras, TheCameraViewOpensWithThePreviewSilencingTheDrumRoll) {
+    ShootWorld w;
+    w.toPosing();
+    while (!Limelight::isPos3) w.pose();
+    auto sounding = [](const char* id) {
+        const auto now = Limelight::soundController->soundingEffects();
+        return std::find(now.begin(), now.end(), id) != now.end();
+    };
+    ASSERT_TRUE(sounding("SOUND_ROLL")) << "the third reveal's roll";
+    w.pressStart();
+    ASSERT_GE(w.until([&] { return w.stage()->isCamShoot; }, 20), 0);
+    EXPECT_EQ(w.frame("camera1"), 1);
+    EXPECT_FALSE(w.clip("camera1")->isPlaying());
+    EXPECT_FALSE(sounding("SOUND_ROLL"));
+}
+
 TEST(PhotoShootCameras, WhilePippaIsAwayTheOtherCameraCannotBePressed) {
     ShootWorld w(3);
     w.toPosing();
