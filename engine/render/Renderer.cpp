@@ -5,7 +5,6 @@
 #endif
 
 #include <SDL.h>
-#include <cairo.h>
 
 #include <algorithm>
 #include <array>
@@ -19,6 +18,7 @@
 #include "engine/display/Leaves.h"
 #include "engine/display/Stage.h"
 #include "engine/render/ExactFit.h"
+#include "engine/render/Resample.h"
 
 namespace engine {
 
@@ -942,24 +942,7 @@ void Renderer::drawTurned(Texture& t, const Matrix& a, std::uint8_t alpha) {
             SDL_SetTextureScaleMode(tu.texture, SDL_ScaleModeNearest);
         }
         scratch_.assign(std::size_t(bw) * bh, 0);
-        cairo_surface_t* dst = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(scratch_.data()),
-                                                                   CAIRO_FORMAT_ARGB32, bw, bh, bw * 4);
-        cairo_surface_t* src = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(source_.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
-        cairo_t* cr = cairo_create(dst);
-        cairo_translate(cr, -x0, -y0);
-        cairo_matrix_t m;
-        cairo_matrix_init(&m, rest.a, rest.b, rest.c, rest.d, rest.tx, rest.ty);
-        cairo_transform(cr, &m);
-        cairo_set_source_surface(cr, src, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        if (alpha == 255) cairo_paint(cr);
-        else cairo_paint_with_alpha(cr, alpha / 255.0);
-        cairo_destroy(cr);
-        cairo_surface_destroy(src);
-        cairo_surface_flush(dst);
-        cairo_surface_destroy(dst);
+        resampleTurned(source_.data(), w, h, scratch_.data(), bw, bh, x0, y0, rest, alpha);
 
         const SDL_Rect part{0, 0, bw, bh};
         void* data = nullptr;
