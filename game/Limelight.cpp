@@ -51,6 +51,15 @@ void stopAllSoundEffects() {
     if (SC* s = sound()) s->stopAllSoundEffects();
 }
 
+// The second tap of a double tap comes within about 0.3 s of the first tap's press or
+// release: 8 ticks at the game's 25 a second (ticks, so a replay repeats it and a slow
+// frame does not shorten it). It lands within a fingertip of the first: 40 stage units,
+// about half of one of the game's buttons (the welcome screen's sit 92 apart), so a press
+// on the neighbouring button always lands. Stage units stretch with the screen as the
+// buttons do: 40 are about 7 mm on a phone and 11 mm on a large tablet.
+constexpr int doubleTapTicks = 8;
+constexpr double doubleTapRadius = 40;
+
 constexpr int snapshotWidth = 800, snapshotHeight = 480;
 constexpr std::uint32_t opaqueWhite = 0xFFFFFFFFu;
 }  // namespace
@@ -94,6 +103,7 @@ void Limelight::Main() {
     if (musicOff) setMusic(0);
     if (soundOff) setEffects(0);
     pauseScreen = makeScreen<PauseScreen_Limelight>("PauseScreen_Limelight");
+    if (engine::Stage* st = pressStage()) st->setDoubleTap(doubleTapTicks, doubleTapRadius);
     installAppListeners();
     initialise();
 }
@@ -267,7 +277,7 @@ void Limelight::createInstruction() {
     MainGameState = "inst";
     if (!instruction) instruction = makeScreen<Instruction_Limelight>("Instruction_Limelight");
     instruction->init();
-    addChild(instruction);
+    addOverlay(instruction);
 }
 
 void Limelight::removeInstructionScreen() {
@@ -279,7 +289,7 @@ void Limelight::createSetting() {
     MainGameState = "setting";
     if (!setting) setting = makeScreen<SettingScreen_Limelight>("SettingScreen_Limelight");
     setting->init();
-    addChild(setting);
+    addOverlay(setting);
 }
 
 void Limelight::removeSettingScreen() {
@@ -291,7 +301,7 @@ void Limelight::createCreditScreen() {
     MainGameState = "credit";
     if (!creditScreen) creditScreen = makeScreen<CreditScreen_Limelight>("CreditScreen_Limelight");
     creditScreen->init();
-    addChild(creditScreen);
+    addOverlay(creditScreen);
 }
 
 void Limelight::removeCreditScreen() {
@@ -302,7 +312,7 @@ void Limelight::removeCreditScreen() {
 void Limelight::createExitScreen() {
     if (exitScreen) return;
     exitScreen = makeScreen<ExitScreen_Limelight>("ExitScreen_Limelight");
-    addChild(exitScreen);
+    addOverlay(exitScreen);
     exitScreen->init();
 }
 
@@ -327,7 +337,10 @@ template <class T> bool Limelight::shown(const std::shared_ptr<T>& screen) const
 }
 
 template <class T> void Limelight::removeAndForget(std::shared_ptr<T>& screen) {
-    if (shown(screen)) removeChild(screen.get());
+    if (shown(screen)) {
+        removeChild(screen.get());
+        ignoreTheSecondTap();  // what lay beneath shows again
+    }
     screen.reset();
 }
 
@@ -335,6 +348,22 @@ template <class T> void Limelight::showAtBottom(const std::shared_ptr<T>& screen
     if (!screen) return;
     if (!shown(screen)) addChild(screen);
     setChildIndex(screen.get(), 0);
+    ignoreTheSecondTap();
+}
+
+void Limelight::addOverlay(const std::shared_ptr<engine::Clip>& overlay) {
+    addChild(overlay);
+    ignoreTheSecondTap();
+}
+
+engine::Stage* Limelight::pressStage() {
+    if (engine::Stage* st = stage()) return st;
+    engine::Platform* p = engine::platform();
+    return p ? &p->stage() : nullptr;
+}
+
+void Limelight::ignoreTheSecondTap() {
+    if (engine::Stage* st = pressStage()) st->screenChanged();
 }
 
 void Limelight::removeContainer() {
@@ -493,6 +522,7 @@ void Limelight::unpauseGame() {
         playSound(SC::SOUND_SELECTION);
         Paused = false;
         removeChild(pauseScreen.get());
+        ignoreTheSecondTap();  // the stage shows again under the finger
     }
     if (container) container->setFrozen(false);
     dropSnapshot();
@@ -512,6 +542,8 @@ void Limelight::unpauseGame() {
 
 void Limelight::handleActive() {
     gameIsActive = true;
+    // The ticks may have stood still while the application was away.
+    if (engine::Stage* st = pressStage()) st->forgetPresses();
     if (engine::Platform* p = engine::platform()) p->setKeepAwake(true);
     if (!shown(pauseScreen)) normalVolumes();
 }

@@ -24,6 +24,7 @@
 #include "game/ModuleContract.h"
 
 namespace engine {
+class Stage;
 class SymbolLibrary;
 }
 
@@ -145,6 +146,11 @@ public:
     static Limelight* current();
 
 private:
+    // A screen or overlay came or went: the second tap of a double tap on the press that
+    // brought it must not reach what now lies under the finger.
+    void ignoreTheSecondTap();
+    engine::Stage* pressStage();  // the stage this controller takes its presses from
+    void addOverlay(const std::shared_ptr<engine::Clip>& overlay);
     void removeContainer();  // teardown, removal, forget
     void dropSnapshot();
     template <class T> std::shared_ptr<T> makeScreen(const char* className);

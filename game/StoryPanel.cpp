@@ -4,6 +4,7 @@
 
 #include "engine/assets/SymbolLibrary.h"
 #include "engine/display/Clip.h"
+#include "engine/display/Stage.h"
 #include "game/Step_Limelight.h"
 #include "game/SymbolScripts.h"
 
@@ -38,6 +39,9 @@ void install(engine::SymbolLibrary& lib) {
     });
     lib.addFrameScript("StoryPanel", "close", [](engine::Clip& c) {
         c.stop();
+        // The panel goes on the frame after its Start was pressed: a second tap on Start
+        // must not reach the stage beneath.
+        if (engine::Stage* st = c.stage()) st->screenChanged();
         if (auto* s = Step_Limelight::of(&c)) s->popUpDone();
     });
 }

@@ -202,10 +202,33 @@ bool Stage::updateOver(DisplayObject* target) {
     return true;
 }
 
+void Stage::setDoubleTap(int ticks, double radius) {
+    doubleTapTicks_ = std::max(ticks, 0);
+    doubleTapRadius_ = std::max(radius, 0.0);
+}
+
+void Stage::screenChanged() { lastPress_.screenChangedSince = true; }
+
+void Stage::forgetPresses() { lastPress_ = {}; }
+
+bool Stage::isSecondTap(Point p) const {
+    if (!lastPress_.known || !lastPress_.screenChangedSince) return false;
+    if (ticks_ - lastPress_.tick >= std::uint64_t(doubleTapTicks_)) return false;
+    const double dx = p.x - lastPress_.at.x, dy = p.y - lastPress_.at.y;
+    return dx * dx + dy * dy <= doubleTapRadius_ * doubleTapRadius_;
+}
+
 void Stage::pointerDown(Point p) {
     auto keep = weak_from_this().lock();
     pointer_ = p;
     updateFollow();
+    ignoringPress_ = isSecondTap(p);
+    if (ignoringPress_) {
+        pressed_.reset();
+        return;
+    }
+    // A change from here on follows this press.
+    lastPress_ = {p, ticks_, true, false};
     DisplayObject* t = targetAt(p);
     // What the pointer left may have changed what is under it.
     if (updateOver(t)) t = targetAt(p);
@@ -217,6 +240,11 @@ void Stage::pointerUp(Point p) {
     auto keep = weak_from_this().lock();
     pointer_ = p;
     updateFollow();
+    if (ignoringPress_) {
+        ignoringPress_ = false;
+        return;
+    }
+    if (lastPress_.known) lastPress_.tick = ticks_;
     DisplayObject* t = targetAt(p);
     if (updateOver(t)) t = targetAt(p);
     DisplayPtr target = t->weak_from_this().lock();

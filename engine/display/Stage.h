@@ -58,6 +58,22 @@ public:
     // The objects on this stage with tick listeners, in tree order (what a tick calls).
     std::vector<DisplayRef> tickListenersInOrder();
 
+    // The second tap of a double tap. A tap that brings up a new screen or panel is often
+    // the first of two quick taps, and the second would land on whatever the new screen
+    // has under the finger. Once screenChanged() has been called after the latest press
+    // that reached the tree, a press reaches nothing, and nor does its release, when it
+    // comes fewer than `ticks` ticks after that press (or after its release, once that
+    // came) and within `radius` units of where that press was. A press later or farther
+    // away reaches what it lands on and becomes the latest press. screenChanged() may
+    // come at any moment: while the press or its release is handled, or a few ticks later
+    // from a frame script (a panel that closes on the next frame). With 0 ticks (the
+    // start) every press reaches.
+    void setDoubleTap(int ticks, double radius);
+    void screenChanged();
+    // No press before this one counts for the double tap (the application was away, and
+    // ticks may not have run meanwhile).
+    void forgetPresses();
+
     bool pointerVisible() const { return pointerVisible_; }
     void showPointer() { pointerVisible_ = true; }
     void hidePointer() { pointerVisible_ = false; }
@@ -76,6 +92,7 @@ private:
     // Whether it told anyone (whose code may have changed what is under the pointer).
     bool updateOver(DisplayObject* target);
     void updateFollow();
+    bool isSecondTap(Point p) const;
 
     double width_, height_;
     std::uint64_t ticks_ = 0;
@@ -96,6 +113,16 @@ private:
     DisplayRef follow_, over_, pressed_;
     Point followOffset_;  // in the followed object's parent's space
     Rect followArea_;     // the same space; empty: anywhere
+    // The latest press that reached the tree, for the double tap.
+    struct LastPress {
+        Point at;
+        std::uint64_t tick = 0;  // of the press, or of its release once it came
+        bool known = false;
+        bool screenChangedSince = false;
+    } lastPress_;
+    int doubleTapTicks_ = 0;
+    double doubleTapRadius_ = 0;
+    bool ignoringPress_ = false;  // the press now down is a second tap, and reached nothing
 };
 
 }  // namespace engine

@@ -17,8 +17,12 @@ struct EventTest : ::testing::Test, EngineFixture {
         return c;
     }
     void listenAll(DisplayObject* o) {
-        for (auto t : {EventType::PointerDown, EventType::PointerUp, EventType::Click, EventType::PointerMove,
-                       EventType::PointerOut, EventType::RollOut})
+        listen(o, {EventType::PointerDown, EventType::PointerUp, EventType::Click, EventType::PointerMove,
+                   EventType::PointerOut, EventType::RollOut});
+    }
+    void listenPresses(DisplayObject* o) { listen(o, {EventType::PointerDown, EventType::PointerUp, EventType::Click}); }
+    void listen(DisplayObject* o, std::initializer_list<EventType> types) {
+        for (auto t : types)
             o->addListener(t, this, [this, o, t](Event& e) {
                 static const char* names[] = {"down", "up", "click", "move", "out", "rollOut", "tick"};
                 auto* tg = e.targetObject();
@@ -374,4 +378,132 @@ TEST_F(EventTest, EveryListenerRunsOnceWhateverTheirNumber) {
         EXPECT_EQ(ran, expected) << count << " listeners";
         stage->removeChild(box.get());
     }
+}
+
+// The second tap of a double tap on a button that brought up a new screen reaches nothing
+// on it; a late or far second press, or one after a change the stage was not told of,
+// reaches what it lands on.
+TEST_F(EventTest, TheSecondTapOfADoubleTapReachesNothingAfterTheScreenChanged) {
+    stage->setDoubleTap(8, 40);
+    // Buttons of 160 x 80 (box art of 40 x 20, scaled): room for a press a finger away.
+    auto old = button("old", 100, 100, stage.get());
+    auto next = button("next", 100, 100, stage.get());  // what the new screen has there
+    for (auto* b : {old.get(), next.get()}) b->setScale(4);
+    enum When { OnPress, OnClick, TickLater, Untold };
+    struct Case {
+        const char* what;
+        When when;        // when the stage hears that the screen changed
+        int hold;         // ticks between the first press and its release
+        int gap;          // ticks between the first release and the second press
+        Point second;     // where the second press lands (the first is at 101, 101)
+        bool reaches;
+    } cases[] = {
+        {"on the press, at once", OnPress, 0, 0, {101, 101}, false},
+        {"on the press, a child's double tap", OnPress, 2, 2, {107, 97}, false},
+        {"on the press, last tick of the window", OnPress, 0, 7, {139, 101}, false},
+        {"on the press, late", OnPress, 0, 8, {101, 101}, true},
+        {"on the press, a finger's width away", OnPress, 0, 2, {150, 150}, true},
+        {"on the click", OnClick, 2, 3, {105, 104}, false},
+        {"on the click after a long hold", OnClick, 30, 4, {105, 104}, false},
+        {"on the click, late", OnClick, 2, 8, {105, 104}, true},
+        {"a tick after the release", TickLater, 1, 3, {104, 106}, false},
+        {"not told", Untold, 1, 2, {101, 101}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        old->removeAllListeners();
+        next->removeAllListeners();
+        old->setVisible(true);
+        next->setVisible(false);
+        auto change = [&] {
+            old->setVisible(false);
+            next->setVisible(true);
+            if (c.when != Untold) stage->screenChanged();
+        };
+        if (c.when == OnPress || c.when == Untold) old->addListener(EventType::PointerDown, this, [&](Event&) { change(); });
+        if (c.when == OnClick) old->addListener(EventType::Click, this, [&](Event&) { change(); });
+        listenPresses(next.get());
+        stage->tick(10);
+        stage->pointerDown({101, 101});
+        stage->tick(c.hold);
+        stage->pointerUp({101, 101});
+        if (c.when == TickLater) {
+            stage->tick();
+            change();
+            stage->tick(c.gap - 1);
+        } else {
+            stage->tick(c.gap);
+        }
+        ASSERT_TRUE(next->visible());
+        log.clear();
+        stage->pointerDown(c.second);
+        stage->tick();
+        stage->pointerUp(c.second);
+        if (c.reaches)
+            EXPECT_EQ(log, (std::vector<std::string>{"next:down@next", "next:up@next", "next:click@next"}));
+        else
+            EXPECT_EQ(log, std::vector<std::string>{});
+        // Once the window has passed, a tap at the same spot is a tap again.
+        stage->tick(8);
+        log.clear();
+        stage->pointerDown({101, 101});
+        stage->pointerUp({101, 101});
+        EXPECT_EQ(log, (std::vector<std::string>{"next:down@next", "next:up@next", "next:click@next"}));
+    }
+}
+
+TEST_F(EventTest, ADoubleTapGuardEndsWithThePressThatStartedItOrWhenTheAppWasAway) {
+    stage->setDoubleTap(8, 40);
+    auto old = button("old", 100, 100, stage.get());
+    auto next = button("next", 100, 100, stage.get());
+    auto far = button("far", 300, 300, stage.get());
+    listenPresses(next.get());
+    listenPresses(far.get());
+    auto firstTap = [&] {
+        old->setVisible(true);
+        next->setVisible(false);
+        stage->tick(10);
+        stage->pointerDown({101, 101});
+        old->setVisible(false);
+        next->setVisible(true);
+        stage->screenChanged();
+        stage->pointerUp({101, 101});
+        log.clear();
+    };
+    // A mashed third tap, 0.2 s after the ignored second, is still within the first's
+    // window; the window is the first's, and a tap after it lands.
+    firstTap();
+    stage->tick(2);
+    stage->pointerDown({101, 101});
+    stage->pointerUp({101, 101});
+    stage->tick(5);
+    stage->pointerDown({101, 101});
+    stage->pointerUp({101, 101});
+    EXPECT_EQ(log, std::vector<std::string>{});
+    stage->tick(1);
+    stage->pointerDown({101, 101});
+    EXPECT_EQ(log, std::vector<std::string>{"next:down@next"});
+    stage->pointerUp({101, 101});
+
+    // A press elsewhere in between ends the guard: the press after it is nobody's second.
+    firstTap();
+    stage->pointerDown({301, 301});
+    stage->pointerUp({301, 301});
+    stage->pointerDown({101, 101});
+    EXPECT_EQ(log, (std::vector<std::string>{"far:down@far", "far:up@far", "far:click@far", "next:down@next"}));
+    stage->pointerUp({101, 101});
+
+    // The application went away and came back: the ticks may not have run meanwhile.
+    firstTap();
+    stage->forgetPresses();
+    stage->pointerDown({101, 101});
+    EXPECT_EQ(log, std::vector<std::string>{"next:down@next"});
+    stage->pointerUp({101, 101});
+
+    // Without a window (the default) every press lands.
+    stage->setDoubleTap(0, 40);
+    firstTap();
+    stage->pointerDown({101, 101});
+    EXPECT_EQ(log, std::vector<std::string>{"next:down@next"});
+    stage->pointerUp({101, 101});
 }

@@ -25,6 +25,9 @@ void ShootWorld::pressStart() {
 }
 
 void ShootWorld::comeBackFromMakeup() {
+    // No child is back from the room within a third of a second of the Start that sent
+    // Pippa there: the next Start, at the same spot, would be that Start's second tap.
+    tick(8);
     Limelight::returnFlag = true;
     Limelight::currentLevel = 1;
     game->startLevel();
@@ -36,6 +39,8 @@ void ShootWorld::toPosing() {
     comeBackFromMakeup();
     pressStart();
     until([&] { return stage() && stage()->canPose && !stage()->isBusy; });
+    // The child's first tap on the set comes later than a double tap's second on Start.
+    tick(8);
 }
 
 void ShootWorld::pose() {

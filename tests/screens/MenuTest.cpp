@@ -73,6 +73,7 @@ TEST_F(MenuTest, ClosingAnOverlayRevealsTheSameWelcomeScreenStillListening) {
     EXPECT_EQ(game->setting, nullptr);
     EXPECT_EQ(game->MainGameState, "menu");
     EXPECT_EQ(game->welcome, welcome);
+    platform.tick(10);  // the child's next tap, not the second of a double tap on Back
     tap("BtnPlay");
     EXPECT_EQ(game->MainGameState, "play");
 }
