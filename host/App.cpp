@@ -2,12 +2,15 @@
 
 #include <charconv>
 #include <random>
+#include <set>
+#include <utility>
 
 #include "engine/core/Inspector.h"
 #include "engine/core/Random.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/BasicPlatform.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Rasterizer.h"
 #include "game/BuildConfig.h"
 
 namespace {
@@ -17,6 +20,26 @@ bool parseUnsigned(const std::string& s, std::uint64_t& v) {
 }
 
 constexpr std::uint64_t kMaxScreenSide = 16384;
+
+// Loads the fonts/ of the assets as the faces text is drawn in, and checks that the face
+// every text of the symbols asks for is among them (a missing one would show in another).
+bool loadGameFonts(const engine::SymbolLibrary& library, std::string& error) {
+    if (!engine::loadFonts(library.root() / "fonts", error)) return false;
+    std::set<std::pair<std::string, bool>> checked;
+    auto need = [&](const engine::TextStyle& style, const std::string& symbol) {
+        if (!checked.insert({style.font, style.bold}).second || engine::hasFont(style.font, style.bold)) return true;
+        error = (library.root() / "fonts").string() + ": no " + style.font + (style.bold ? " bold" : " regular") +
+                " face, which the text of symbol '" + symbol + "' is drawn in";
+        return false;
+    };
+    // Text fields the code makes get the default style.
+    if (!need(engine::TextStyle{}, "(any)")) return false;
+    for (const std::string& symbol : library.symbols())
+        for (const engine::Layer& layer : library.timeline(symbol)->layers)
+            for (const engine::Placement& p : layer.placements)
+                if (p.kind == engine::Placement::Kind::Text && !need(p.textStyle, symbol)) return false;
+    return true;
+}
 
 bool parseSize(const std::string& s, int& w, int& h) {
     auto x = s.find('x');
@@ -119,6 +142,11 @@ bool App::start(std::string& error) {
         library_->loadFolder("symbols");
     } catch (const std::exception& e) {
         error = std::string("cannot load the assets: ") + e.what();
+        return false;
+    }
+    // Before anything is drawn: text is only ever drawn in the game's own faces.
+    if (!loadGameFonts(*library_, error)) {
+        error = "cannot load the assets: " + error;
         return false;
     }
     host_ = library_->createAs<MainClass>("MainClass");

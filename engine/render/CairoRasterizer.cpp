@@ -6,8 +6,11 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "engine/assets/SvgDocument.h"
 
@@ -66,29 +69,163 @@ private:
     cairo_t* cr_;
 };
 
+// The game's own fonts: a fontconfig configuration of their files alone, so that a face
+// is only ever found among them.
+struct GameFonts {
+    FcConfig* config = nullptr;
+    unsigned generation = 0;  // counts the loads, so rasterisers know to look again
+    ~GameFonts() {
+        if (config) FcConfigDestroy(config);
+    }
+};
+GameFonts& gameFonts() {
+    static GameFonts fonts;
+    return fonts;
+}
+
+std::uint32_t bigEndian32(const std::string& b, std::size_t at) {
+    return std::uint32_t(std::uint8_t(b[at])) << 24 | std::uint32_t(std::uint8_t(b[at + 1])) << 16 |
+           std::uint32_t(std::uint8_t(b[at + 2])) << 8 | std::uint32_t(std::uint8_t(b[at + 3]));
+}
+
+// An OpenType or TrueType file whose every table lies inside it and matches the checksum
+// its table directory gives. FreeType reads tables only when it needs them, so a file cut
+// short or damaged would otherwise show as missing or wrong letters later.
+bool wholeFontFile(const std::string& b, std::string& why) {
+    if (b.size() < 12) {
+        why = "not a font file";
+        return false;
+    }
+    const std::uint32_t version = bigEndian32(b, 0);
+    if (version != 0x00010000 && version != 0x4F54544F /* OTTO */ && version != 0x74727565 /* true */) {
+        why = "not an OpenType or TrueType font";
+        return false;
+    }
+    const std::size_t tables = std::size_t(std::uint8_t(b[4])) << 8 | std::uint8_t(b[5]);
+    if (tables == 0 || 12 + tables * 16 > b.size()) {
+        why = "the font file is cut short";
+        return false;
+    }
+    for (std::size_t t = 0; t < tables; ++t) {
+        const std::size_t rec = 12 + t * 16;
+        const std::string tag = b.substr(rec, 4);
+        const std::uint32_t checksum = bigEndian32(b, rec + 4);
+        const std::size_t offset = bigEndian32(b, rec + 8), length = bigEndian32(b, rec + 12);
+        if (offset > b.size() || length > b.size() - offset) {
+            why = "the font file is cut short (table " + tag + ")";
+            return false;
+        }
+        std::uint32_t sum = 0;
+        for (std::size_t i = 0; i < length; i += 4) {
+            std::uint32_t word = 0;
+            for (std::size_t k = 0; k < 4; ++k) word = word << 8 | (i + k < length ? std::uint8_t(b[offset + i + k]) : 0);
+            // The head table's checkSumAdjustment (its third word) is left out of its sum.
+            if (tag == "head" && i == 8) word = 0;
+            sum += word;
+        }
+        if (sum != checksum) {
+            why = "the font file is damaged (table " + tag + ")";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
-CairoRasterizer::~CairoRasterizer() {
+bool loadFonts(const std::filesystem::path& folder, std::string& error) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string ext = it->path().extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        if (ext == ".otf" || ext == ".ttf") files.push_back(it->path());
+    }
+    if (ec && !std::filesystem::is_directory(folder)) {
+        error = folder.string() + ": the fonts folder is missing";
+        return false;
+    }
+    if (files.empty()) {
+        error = folder.string() + ": no font files (.otf, .ttf) in the fonts folder";
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    FcConfig* config = FcConfigCreate();
+    for (const std::filesystem::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string why;
+        if (!in.is_open()) why = "cannot read the file";
+        const auto name = reinterpret_cast<const FcChar8*>(file.c_str());
+        int count = 0;
+        if (why.empty() && wholeFontFile(bytes, why)) {
+            if (FcPattern* p = FcFreeTypeQuery(name, 0, nullptr, &count)) FcPatternDestroy(p);
+            else why = "not a font fontconfig can read";
+        }
+        if (why.empty() && !FcConfigAppFontAddFile(config, name)) why = "fontconfig cannot add the font";
+        if (!why.empty()) {
+            FcConfigDestroy(config);
+            error = file.string() + ": " + why;
+            return false;
+        }
+    }
+    GameFonts& fonts = gameFonts();
+    if (fonts.config) FcConfigDestroy(fonts.config);
+    fonts.config = config;
+    ++fonts.generation;
+    return true;
+}
+
+bool hasFont(const std::string& family, bool bold) {
+    const GameFonts& fonts = gameFonts();
+    FcFontSet* set = fonts.config ? FcConfigGetFonts(fonts.config, FcSetApplication) : nullptr;
+    for (int i = 0; set && i < set->nfont; ++i) {
+        FcPattern* p = set->fonts[i];
+        int weight = 0, slant = 0;
+        if (FcPatternGetInteger(p, FC_WEIGHT, 0, &weight) != FcResultMatch ||
+            FcPatternGetInteger(p, FC_SLANT, 0, &slant) != FcResultMatch || slant != FC_SLANT_ROMAN)
+            continue;
+        if (bold ? weight < FC_WEIGHT_DEMIBOLD : (weight < FC_WEIGHT_BOOK || weight > FC_WEIGHT_MEDIUM)) continue;
+        FcChar8* name = nullptr;
+        for (int n = 0; FcPatternGetString(p, FC_FAMILY, n, &name) == FcResultMatch; ++n)
+            if (family == reinterpret_cast<const char*>(name)) return true;
+    }
+    return false;
+}
+
+CairoRasterizer::~CairoRasterizer() { forgetFaces(); }
+
+void CairoRasterizer::forgetFaces() {
     for (auto& [key, f] : faces_) {
         if (f.face) cairo_font_face_destroy(f.face);
         if (f.pattern) FcPatternDestroy(f.pattern);
     }
+    faces_.clear();
 }
 
 CairoRasterizer::Face& CairoRasterizer::face(const TextStyle& style) {
+    const GameFonts& fonts = gameFonts();
+    if (fontsGeneration_ != fonts.generation) {
+        forgetFaces();
+        fontsGeneration_ = fonts.generation;
+    }
     auto key = std::make_pair(style.font, style.bold);
     auto it = faces_.find(key);
     if (it != faces_.end()) return it->second;
     Face f;
     FcPattern* want = FcPatternCreate();
-    for (const std::string& family : {style.font, std::string("Comic Neue"), std::string("DejaVu Sans")})
+    // Among the game's own fonts the nearest is taken, whatever the system has; the
+    // system's faces are looked at only when the game has loaded none.
+    std::vector<std::string> families{style.font, "Comic Neue"};
+    if (!fonts.config) families.push_back("DejaVu Sans");
+    for (const std::string& family : families)
         if (!family.empty()) FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(want, FC_WEIGHT, style.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(want, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, want, FcMatchPattern);
+    if (!fonts.config) FcConfigSubstitute(nullptr, want, FcMatchPattern);
     FcDefaultSubstitute(want);
     FcResult result;
-    f.pattern = FcFontMatch(nullptr, want, &result);
+    f.pattern = FcFontMatch(fonts.config, want, &result);
     FcPatternDestroy(want);
     if (f.pattern) f.face = cairo_ft_font_face_create_for_pattern(f.pattern);
     if (!f.face || cairo_font_face_status(f.face) != CAIRO_STATUS_SUCCESS) {

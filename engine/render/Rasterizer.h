@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
@@ -66,8 +67,10 @@ public:
 // Text layout: lines break at '\n' and, when the box has a width, between words that
 // would run past it (a single longer word runs over). Each line is aligned inside the
 // box's width; the block of lines is centred vertically in the box; nothing is cut at
-// the box's edges. The face is the style's family, else Comic Neue, else DejaVu Sans,
-// bold unless the style says otherwise. Layout does not depend on the scale (metrics are
+// the box's edges. Once the game's own fonts are loaded (loadFonts), the face is the
+// nearest of them to the style's family and weight (else Comic Neue), and no face of
+// the system's is ever used; before that, the style's family, else Comic Neue, else
+// DejaVu Sans as the system has them. Bold unless the style says otherwise. Layout does not depend on the scale (metrics are
 // not hinted), so a text keeps its shape at every display size. Invalid UTF-8 is drawn
 // with replacement characters.
 class CairoRasterizer : public Rasterizer {
@@ -91,8 +94,10 @@ private:
         cairo_font_face_t* face = nullptr;
     };
     Face& face(const TextStyle& style);
+    void forgetFaces();
     Raster drawArt(const ArtRef& art, double sx, double sy);  // positive scales only
     std::map<std::pair<std::string, bool>, Face> faces_;
+    unsigned fontsGeneration_ = 0;  // of the fonts the faces were found among
 };
 
 // The pixel rectangle that covers `r` (in unscaled units) once scaled by (sx, sy), with
@@ -112,6 +117,17 @@ bool usableScale(double sx, double sy);
 
 // The process-wide rasteriser the renderers and the shape test use by default.
 Rasterizer& defaultRasterizer();
+
+// The game's own fonts: every OpenType or TrueType file (.otf, .ttf) in `folder` becomes
+// a face text is drawn in, for every rasteriser of the process, so that text looks and
+// measures the same on every machine whatever faces it has installed. A later call
+// replaces them. False, with `error` naming the file, when the folder holds no font file
+// or a file is cut short, damaged or no font; the fonts loaded before stay then. (The
+// browser's page loads its faces itself: there this only answers true.)
+bool loadFonts(const std::filesystem::path& folder, std::string& error);
+// Whether the fonts loaded hold `family` in the weight asked for (bold, or regular),
+// upright.
+bool hasFont(const std::string& family, bool bold);
 
 // Replaces invalid UTF-8 sequences with U+FFFD.
 std::string validUtf8(const std::string& s);

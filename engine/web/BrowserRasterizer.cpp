@@ -94,4 +94,8 @@ Rasterizer& defaultRasterizer() {
     return instance;
 }
 
+// The page loads the faces the art manifest names before the game starts (shell.html).
+bool loadFonts(const std::filesystem::path&, std::string&) { return true; }
+bool hasFont(const std::string&, bool) { return true; }
+
 }  // namespace engine

@@ -1,7 +1,7 @@
 // The game on broken assets. Each case copies the real asset folder, damages one file
 // (cut in half, garbled in the middle, deleted, or a symbol taken out of it) and plays a
 // short script with the real executable against the copy, from the preloader into the
-// photo shoot. Broken art or symbols stop the game with an error that names the file;
+// photo shoot. Broken art, symbols or fonts stop the game with an error that names the file;
 // a broken recording or sound catalogue leaves the game running without that sound,
 // and it says so.
 #include <gtest/gtest.h>
@@ -59,6 +59,13 @@ const Case kCases[] = {
     {"SvgTruncated", "art/welcome.svg", Damage::Truncate, "", true, {"'art/welcome.svg'"}, ""},
     {"SvgGarbled", "art/photo_shoot.svg", Damage::Garble, "", true, {"'art/photo_shoot.svg'"}, ""},
     {"SvgDeleted", "art/memory_cards.svg", Damage::Delete, "", true, {"'art/memory_cards.svg'"}, ""},
+    // The game's own face: text would come out in another one.
+    {"FontTruncated", "fonts/ComicNeue-Bold.otf", Damage::Truncate, "", true,
+     {"@/fonts/ComicNeue-Bold.otf: the font file is cut short"}, "event music play"},
+    {"FontGarbled", "fonts/ComicNeue-Bold.otf", Damage::Garble, "", true,
+     {"@/fonts/ComicNeue-Bold.otf: the font file is damaged"}, "event music play"},
+    {"FontDeleted", "fonts/ComicNeue-Bold.otf", Damage::Delete, "", true,
+     {"@/fonts: no Comic Neue bold face"}, "event music play"},
     // Recordings: the welcome music stays silent, the rest of the game plays on.
     {"RecordingTruncated", "sounds/music_welcome.ogg", Damage::Truncate, "", false,
      {"@/sounds/music_welcome.ogg: the recording is cut short", "stay silent"}, "event music play MUSIC_WELCOME"},

@@ -1,6 +1,8 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "Pixels.h"
 #include "engine/render/ExactFit.h"
@@ -568,12 +570,44 @@ TEST_F(RenderTest, TextIsDrawnInItsBoxWithItsAlignment) {
     EXPECT_GT(b - t, 70);
 }
 
-TEST(Rasterizer, TheRoundedFaceIsUsedAndMissingFamiliesFallBack) {
+// Once the game's fonts are loaded every style is drawn in one of them, a family they
+// lack too; a folder that brings no usable font is refused and leaves them as they were.
+TEST(Rasterizer, TheGamesOwnFaceIsUsedAndMissingFamiliesFallBackToIt) {
+    const std::filesystem::path fonts = std::filesystem::path(LIMELIGHT_ASSETS) / "fonts";
+    std::string error;
+    ASSERT_TRUE(loadFonts(fonts, error)) << error;
     CairoRasterizer r;
     TextStyle style;
-    EXPECT_NE(r.fontFile(style).find("ComicNeue-Bold"), std::string::npos) << r.fontFile(style);
+    EXPECT_EQ(r.fontFile(style), (fonts / "ComicNeue-Bold.otf").string());
     style.font = "No Such Family";
-    EXPECT_NE(r.fontFile(style).find("ComicNeue-Bold"), std::string::npos) << r.fontFile(style);
+    EXPECT_EQ(r.fontFile(style), (fonts / "ComicNeue-Bold.otf").string());
+    style.bold = false;
+    EXPECT_EQ(r.fontFile(style), (fonts / "ComicNeue-Regular.otf").string());
+    EXPECT_TRUE(hasFont("Comic Neue", true));
+    EXPECT_TRUE(hasFont("Comic Neue", false));
+    EXPECT_FALSE(hasFont("No Such Family", true));
+
+    const std::filesystem::path dir = std::filesystem::path(TEST_OUTPUT_DIR) / "fonts-refused";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "empty");
+    std::filesystem::create_directories(dir / "text");
+    std::ofstream(dir / "text" / "Face.otf") << "these are not the letters you are looking for\n";
+    struct Case {
+        std::filesystem::path folder;
+        std::string says;
+    } cases[] = {
+        {dir / "none", (dir / "none").string() + ": the fonts folder is missing"},
+        {dir / "empty", (dir / "empty").string() + ": no font files"},
+        {dir / "text", (dir / "text" / "Face.otf").string() + ": not an OpenType or TrueType font"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder.string());
+        error.clear();
+        EXPECT_FALSE(loadFonts(c.folder, error));
+        EXPECT_EQ(error.rfind(c.says, 0), 0u) << error;
+        EXPECT_EQ(CairoRasterizer().fontFile(TextStyle{}), (fonts / "ComicNeue-Bold.otf").string());
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Rasterizer, BadTextIsDrawnSafely) {

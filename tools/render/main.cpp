@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <filesystem>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "engine/assets/SymbolLibrary.h"
 #include "engine/display/Stage.h"
 #include "engine/render/Offscreen.h"
+#include "engine/render/Rasterizer.h"
 #include "game/cast/Pippa.h"
 
 using namespace engine;
@@ -345,6 +347,14 @@ int main(int argc, char** argv) {
         const size_t shown = std::min<size_t>(problems.size(), 12);
         for (size_t i = 0; i < shown; ++i) std::cerr << "  " << problems[i] << "\n";
         if (shown < problems.size()) std::cerr << "  ... and " << problems.size() - shown << " more\n";
+        return 1;
+    }
+    // Text in the faces the assets bring, as the game draws it; assets without a fonts/
+    // folder (test fixtures) are drawn in the system's faces.
+    std::error_code ec;
+    if (std::filesystem::is_directory(std::filesystem::path(o.assets) / "fonts", ec) &&
+        !engine::loadFonts(std::filesystem::path(o.assets) / "fonts", error)) {
+        std::cerr << "limelight-render: " << error << "\n";
         return 1;
     }
     // Pippa as every screen shows her: her faces put in the first hairstyle and eye

@@ -100,6 +100,13 @@ int main(int argc, char** argv) {
         const std::string text = readAll(e.path());
         for (std::sregex_iterator m(text.begin(), text.end(), fontAttr), end; m != end; ++m) families.insert((*m)[1].str());
     }
+    // The faces are the game's own, from its fonts/ folder, as the game loads them; the
+    // page then loads the same files.
+    std::string fontError;
+    if (!engine::loadFonts(assets / "fonts", fontError)) {
+        std::cerr << "limelight-art-manifest: " << fontError << "\n";
+        return 1;
+    }
     engine::CairoRasterizer cairo;
     for (const std::string& family : families)
         for (bool bold : {true, false}) {

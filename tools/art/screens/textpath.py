@@ -1,12 +1,15 @@
 # Text to SVG path outlines (Comic Neue), so titles look the same everywhere.
+import os
 from fontTools.ttLib import TTFont
 from fontTools.pens.svgPathPen import SVGPathPen
 from fontTools.pens.transformPen import TransformPen
 
+# The game's own copy of the face (assets/fonts), the one it draws its text in.
+FONTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'assets', 'fonts')
 _fonts = {}
 def font(weight='Bold'):
     if weight not in _fonts:
-        _fonts[weight] = TTFont(f'/usr/share/fonts/opentype/comic-neue/ComicNeue-{weight}.otf')
+        _fonts[weight] = TTFont(os.path.join(FONTS, f'ComicNeue-{weight}.otf'))
     return _fonts[weight]
 
 def glyphs(text, size, weight='Bold', spacing=0.0):
