@@ -15,6 +15,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install 
 for f in bin/limelight lib/limelight/Limelight.so lib/limelight/libengine.so \
          share/limelight/assets/symbols/pippa.json share/limelight/assets/sounds/catalogue.json \
          share/limelight/assets/fonts/ComicNeue-Bold.otf share/limelight/assets/fonts/OFL.txt \
+         share/doc/limelight/CREDITS.md share/doc/limelight/LICENSES/MIT.txt share/doc/limelight/LICENSES/CC-BY-4.0.txt \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/256x256/apps/$id.png; do
     [ -e "$prefix/$f" ] || fail "$f is not installed"

@@ -60,26 +60,34 @@ def build():
         layer('back', sym('ButtonBack', name='BtnBack', x=X + 18, y=Y + 20)),
     ], cls='SettingScreen_Limelight')
 
-    # ---------------- credits
+    # ---------------- credits: who made the game, and what came from others (CREDITS.md
+    # names each with its licence)
     X, Y, W, H = 110, 40, 580, 400
     a = [panel(svg, 'cre', X, Y, W, H, 'mint', header=70, title='Credits', title_size=44)]
-    a.append(label('Made with love by', 400, 212, 28))
-    a.append(label('Pictures, animation, music, sounds and code,', 400, 316, 24, fill=RIM['purple']))
-    a.append(label('all made by us, for you', 400, 346, 24, fill=RIM['purple']))
-    for k, x in enumerate((180, 620)):
-        a.append(sparkle(x, 252, 12, C['sun']))
+    a.append(label('Made with love by', 400, 180, 24))
+    for x in (176, 624):
+        a.append(sparkle(x, 207, 11, C['sun']))
+    a.append(rect(X + 34, 266, W - 68, 162, rx=22, fill=PALE['mint'], stroke=RIM['mint'], stroke_width=2))
+    a.append(label('With thanks to', 400, 292, 22, fill=RIM['purple']))
+    thanks = ('Comic Neue letters by Craig Rozynski (SIL OFL)',
+              'FluidR3 instruments by Frank Wen (MIT)',
+              'voices made with eSpeak NG',
+              'SDL, cairo, librsvg, Ogg Vorbis, fontconfig',
+              'and JSON for Modern C++')
+    for i, line in enumerate(thanks):
+        a.append(label(line, 400, 320 + i * 23, 19))
     svg.add('credits_panel', a)
-    svg.add('credit_team', [text('the Kip Studio team', 40, 400, 268, fill=C['pink'], stroke=PLUM, sw=5)])
-    svg.add('credit_games', [text('Kip Games', 28, 300, 404, fill=PLUM)])
-    svg.add('credit_kids', [text('Kip Kids Club', 28, 510, 404, fill=PLUM)])
-    svg.add('credit_dot', [circle(400, 395, 5, fill=C['mint'], stroke=PLUM, stroke_width=2)])
+    svg.add('credit_team', [text('the Kip Studio team', 36, 400, 219, fill=C['pink'], stroke=PLUM, sw=5)])
+    svg.add('credit_games', [text('Kip Games', 22, 318, 251, fill=PLUM)])
+    svg.add('credit_kids', [text('Kip Kids Club', 22, 492, 251, fill=PLUM)])
+    svg.add('credit_dot', [circle(400, 244, 4, fill=C['mint'], stroke=PLUM, stroke_width=2)])
     S['CreditTeam'] = symbol(1, [layer('text', gr('art/menus.svg#credit_team'))])
     S['CreditGames'] = symbol(1, [layer('text', gr('art/menus.svg#credit_games'))])
     S['CreditKids'] = symbol(1, [layer('text', gr('art/menus.svg#credit_kids'))])
     S['CreditScreen_Limelight'] = symbol(1, [
         layer('veil', gr('art/menus.svg#overlay_veil')),
         layer('panel', gr('art/menus.svg#credits_panel')),
-        layer('logo', gr('art/title.svg#title', x=200, y=95, scale=0.5)),
+        layer('logo', gr('art/title.svg#title', x=256, y=92, scale=0.36)),
         layer('site', sym('CreditTeam', name='ourURL')),
         layer('dot', gr('art/menus.svg#credit_dot')),
         layer('portal1', sym('CreditGames', name='btnLRMUrl')),
