@@ -2,36 +2,19 @@
 """Writes assets/art/director.svg: the director's parts as a model sheet, and his
 thinking and speech bubbles. The director at rest stands in the top-left cell,
 feet at (150, 290)."""
-import json
-from svgfix import bend_straight_strokes, flatten_opacity
-import sys
+from kit import CREAM, MIRROR, PLUM, SUN, W2, W3, W25, Sheet, write_alone
 
-PLUM = "#3B2A4A"
 SKIN = "#F9CBA7"
 SKIN_DARK = "#EBA985"
 RED = "#E8414F"
 RED_DARK = "#C22F43"
-CREAM = "#FFF4E0"
 STRIPE = "#5B63C9"
 TROUSERS = "#4A3A63"
-SUN = "#FFD23F"
 SUN_DARK = "#F2B51C"
-PINK = "#FF6FAE"
 MOUTH = "#7A2E4F"
 
-W3 = f'stroke="{PLUM}" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"'
-W25 = f'stroke="{PLUM}" stroke-width="2.5" stroke-linejoin="round" stroke-linecap="round"'
-W2 = f'stroke="{PLUM}" stroke-width="2" stroke-linejoin="round" stroke-linecap="round"'
-MIRROR = 'transform="matrix(-1 0 0 1 300 0)"'
-
-OFFSETS = {}
-parts = []
-
-
-def part(pid, body, offset=(0, 0)):
-    OFFSETS[pid] = offset
-    t = f' transform="translate({offset[0]} {offset[1]})"' if offset != (0, 0) else ""
-    parts.append(f'<g id="{pid}"{t}>\n{body}\n</g>')
+sheet = Sheet()
+part, OFFSETS = sheet.part, sheet.offsets
 
 
 # Legs and shoes.
@@ -124,20 +107,11 @@ part("dir_think_puffs", f'''<circle cx="-70" cy="66" r="10" fill="#FFFFFF" {W25}
 part("dir_speech_bubble", f'''<path d="M-62,-30 Q-62,-40 -52,-40 L52,-40 Q62,-40 62,-30 L62,22 Q62,32 52,32 L-14,32 L-34,50 L-30,32 L-52,32 Q-62,32 -62,22 Z" fill="#FFFFFF" {W3}/>''', (400, 420))
 part("dir_speech_burst", f'''<path d="M0,-52 L14,-36 L36,-44 L34,-22 L58,-14 L40,2 L54,20 L30,22 L26,44 L8,30 L-8,46 L-16,26 L-40,32 L-32,10 L-54,0 L-34,-12 L-42,-34 L-18,-30 Z" fill="{SUN}" {W3} opacity="0.95"/>''', (650, 420))
 
-order = ["dir_legs", "dir_body", "dir_arm_r_upper", "dir_arm_r_lower", "dir_head", "dir_eyes", "dir_mouth_smile",
-         "dir_arm_l_upper", "dir_arm_l_megaphone"]
-byid = {p.split('"')[1]: p for p in parts}
-rest = [byid[i] for i in order]
-others = [p for p in parts if p.split('"')[1] not in order]
-svg = f'''<?xml version="1.0" encoding="UTF-8"?>
-<!-- The director. He stands at rest in the top-left cell, feet at (150, 290); his
-     other faces, hands and his bubbles are drawn in the same space, moved aside. -->
-<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="520" viewBox="0 0 1000 520">
-{chr(10).join(rest)}
-{chr(10).join(others)}
-</svg>
-'''
-SVG_TEXT = flatten_opacity(bend_straight_strokes(svg))
+SVG_TEXT = sheet.svg(1000, 520, defs=False, first=[
+    "dir_legs", "dir_body", "dir_arm_r_upper", "dir_arm_r_lower", "dir_head", "dir_eyes", "dir_mouth_smile",
+    "dir_arm_l_upper", "dir_arm_l_megaphone"], note="""\
+The director. He stands at rest in the top-left cell, feet at (150, 290); his
+other faces, hands and his bubbles are drawn in the same space, moved aside.""")
 
 if __name__ == "__main__":
-    open(sys.argv[1] if len(sys.argv) > 1 else "director.svg", "w").write(SVG_TEXT)
+    write_alone(SVG_TEXT, "director.svg")

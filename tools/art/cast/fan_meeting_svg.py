@@ -8,42 +8,15 @@ The street and the hall are drawn in place on the 800 x 600 stage (the sheet's
 top-left, and the strip below it); the other pieces are drawn around their own
 (0, 0), or the point named beside them, and moved to a spot on the sheet.
 """
-import sys
-
-from shapes import star_points as star
-from svgfix import bend_straight_strokes, flatten_opacity
-
-PLUM = "#3B2A4A"
-PINK = "#FF6FAE"
-PURPLE = "#8E6CEF"
-SKY = "#5EC8F2"
-SUN = "#FFD23F"
-MINT = "#3DDC97"
-CORAL = "#FF7F50"
-CREAM = "#FFF4E0"
-
-W3 = f'stroke="{PLUM}" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"'
-W25 = f'stroke="{PLUM}" stroke-width="2.5" stroke-linejoin="round" stroke-linecap="round"'
-W2 = f'stroke="{PLUM}" stroke-width="2" stroke-linejoin="round" stroke-linecap="round"'
+from kit import CORAL, CREAM, MINT, PINK, PLUM, PURPLE, SKY, SUN, W2, W3, W25, Sheet, star, write_alone
 
 BUS_W, BUS_H = 500, 210        # the bus, drawn around the foot of its door
 DOOR_X = 0                     # the door's middle, where Pippa steps out
 BAR_W = 64                     # the patience bar inside the bubble
 
-OFFSETS = {}
-parts = []
-defs = []
-_slot = [0]
-
-
-def part(pid, body, offset=None):
-    if offset is None:
-        n = _slot[0]
-        _slot[0] += 1
-        offset = (1200 + (n % 8) * 600, 300 + (n // 8) * 600)
-    OFFSETS[pid] = offset
-    t = f' transform="translate({offset[0]} {offset[1]})"' if offset != (0, 0) else ""
-    parts.append(f'<g id="{pid}"{t}>\n{body}\n</g>')
+# The pieces given no spot go on a grid to the right of the views.
+sheet = Sheet(grid=(1200, 300, 8, 600, 600))
+part, defs, OFFSETS = sheet.part, sheet.defs, sheet.offsets
 
 
 defs.append('''<linearGradient id="fm_sky" x1="0" y1="0" x2="0" y2="1">
@@ -229,17 +202,9 @@ part("fm_status", f'''<rect x="-56" y="-18" width="116" height="42" rx="21" fill
 <path d="M-38,6 Q-56,-4 -54,-12 Q-52,-22 -43,-20 Q-39,-18 -38,-13 Q-37,-18 -33,-20 Q-24,-22 -22,-12 Q-20,-4 -38,6 Z" fill="{PINK}" {W2}/>
 <path d="M23,-12 L15,8" stroke="{PLUM}" stroke-width="3" stroke-linecap="round" fill="none"/>''')
 
-svg = f'''<?xml version="1.0" encoding="UTF-8"?>
-<!-- The fan meeting. The street fills the top-left 800 x 600 and the hall the strip below
-     it; the other pieces are drawn around their own middle and set aside on the sheet. -->
-<svg xmlns="http://www.w3.org/2000/svg" width="6200" height="{300 + (_slot[0] // 8 + 1) * 600}" viewBox="0 0 6200 {300 + (_slot[0] // 8 + 1) * 600}">
-<defs>
-{chr(10).join(defs)}
-</defs>
-{chr(10).join(parts)}
-</svg>
-'''
-SVG_TEXT = flatten_opacity(bend_straight_strokes(svg))
+SVG_TEXT = sheet.svg(6200, 300 + (sheet.cells // 8 + 1) * 600, note="""\
+The fan meeting. The street fills the top-left 800 x 600 and the hall the strip below
+it; the other pieces are drawn around their own middle and set aside on the sheet.""")
 
 if __name__ == "__main__":
-    open(sys.argv[1] if len(sys.argv) > 1 else "fan_meeting.svg", "w").write(SVG_TEXT)
+    write_alone(SVG_TEXT, "fan_meeting.svg")

@@ -7,22 +7,7 @@ Every fan is drawn facing right (towards Pippa at the left counter) around its o
 (0, 0), the point the stage places it at; its feet are at (0, FEET). Each part is then
 moved to its own spot on the sheet (OFFSETS). The faces and the effects are shared.
 """
-import sys
-
-from shapes import star_points as star
-from svgfix import bend_straight_strokes, flatten_opacity
-
-PLUM = "#3B2A4A"
-PINK = "#FF6FAE"
-PURPLE = "#8E6CEF"
-SKY = "#5EC8F2"
-SUN = "#FFD23F"
-MINT = "#3DDC97"
-CORAL = "#FF7F50"
-CREAM = "#FFF4E0"
-
-W3 = f'stroke="{PLUM}" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"'
-W2 = f'stroke="{PLUM}" stroke-width="2" stroke-linejoin="round" stroke-linecap="round"'
+from kit import CORAL, CREAM, MINT, PINK, PLUM, PURPLE, SKY, SUN, W2, W3, Sheet, star, write_alone
 
 FEET = 175.0
 NECK = (0.0, -48.0)           # the head turns about it
@@ -53,19 +38,9 @@ KIDS = {5: 0.8, 7: 0.8}           # drawn at adult size, placed smaller (fans_js
 HEAD_R = {1: (36, 40), 2: (38, 40), 3: (38, 41), 4: (36, 39), 5: (37, 39), 6: (37, 39), 7: (36, 38),
           8: (36, 40), 9: (38, 41), 10: (36, 40)}
 
-OFFSETS = {}
-parts = []
-defs = []
-_slot = [0]
-
-
-def part(pid, body):
-    """A part drawn around the fan's (0, 0), put on the next free spot of the sheet."""
-    n = _slot[0]
-    _slot[0] += 1
-    off = (400 + (n % 16) * 420, 400 + (n // 16) * 520)
-    OFFSETS[pid] = off
-    parts.append(f'<g id="{pid}" transform="translate({off[0]} {off[1]})">\n{body}\n</g>')
+# Every part is drawn around the fan's (0, 0) and put on the next free spot of the sheet.
+sheet = Sheet(grid=(400, 400, 16, 420, 520))
+part, defs, OFFSETS = sheet.part, sheet.defs, sheet.offsets
 
 
 def darker(hexc, k=0.8):
@@ -356,16 +331,8 @@ for _i, _f in FANS.items():
     head(_i, _f)
     front_arms(_i, _f)
 
-svg = f'''<?xml version="1.0" encoding="UTF-8"?>
-<!-- The ten fans of the fan meeting, each in parts around its own (0, 0), set out on a grid. -->
-<svg xmlns="http://www.w3.org/2000/svg" width="{16 * 420 + 200}" height="{(_slot[0] // 16 + 1) * 520 + 300}" viewBox="0 0 {16 * 420 + 200} {(_slot[0] // 16 + 1) * 520 + 300}">
-<defs>
-{chr(10).join(defs)}
-</defs>
-{chr(10).join(parts)}
-</svg>
-'''
-SVG_TEXT = flatten_opacity(bend_straight_strokes(svg))
+SVG_TEXT = sheet.svg(16 * 420 + 200, (sheet.cells // 16 + 1) * 520 + 300,
+                     note="The ten fans of the fan meeting, each in parts around its own (0, 0), set out on a grid.")
 
 if __name__ == "__main__":
-    open(sys.argv[1] if len(sys.argv) > 1 else "fans.svg", "w").write(SVG_TEXT)
+    write_alone(SVG_TEXT, "fans.svg")

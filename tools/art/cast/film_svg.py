@@ -7,23 +7,7 @@ The studio and the close-up's wall are drawn in place on the 800 x 600 stage (th
 sheet's top-left and the strip below it); the other pieces are drawn around their own
 (0, 0), or around the point named beside them, and moved to a spot on the sheet.
 """
-import sys
-
-from svgfix import bend_straight_strokes, flatten_opacity
-from shapes import star_points as star
-
-PLUM = "#3B2A4A"
-PINK = "#FF6FAE"
-PURPLE = "#8E6CEF"
-SKY = "#5EC8F2"
-SUN = "#FFD23F"
-MINT = "#3DDC97"
-CORAL = "#FF7F50"
-CREAM = "#FFF4E0"
-
-W3 = f'stroke="{PLUM}" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"'
-W25 = f'stroke="{PLUM}" stroke-width="2.5" stroke-linejoin="round" stroke-linecap="round"'
-W2 = f'stroke="{PLUM}" stroke-width="2" stroke-linejoin="round" stroke-linecap="round"'
+from kit import CORAL, CREAM, MINT, PINK, PLUM, PURPLE, SUN, W2, W3, W25, Sheet, star, write_alone
 
 # Where things stand on the studio view (shared with film_json.py).
 LAMP_L = (70, 150)          # the left stand's pole top
@@ -39,15 +23,8 @@ CLOSE_FLOOR = 240           # the close-up's floor, in its scenery's units (y)
 CLOSE_STAR = 270            # its floor star's middle, on that floor
 CLOSE_STAR_R = 27
 
-OFFSETS = {}
-parts = []
-defs = []
-
-
-def part(pid, body, offset=(0, 0)):
-    OFFSETS[pid] = offset
-    t = f' transform="translate({offset[0]} {offset[1]})"' if offset != (0, 0) else ""
-    parts.append(f'<g id="{pid}"{t}>\n{body}\n</g>')
+sheet = Sheet()
+part, defs, OFFSETS = sheet.part, sheet.defs, sheet.offsets
 
 
 # ---------------------------------------------------------------- the studio
@@ -266,23 +243,10 @@ part("fs_help_trail", f'''<path d="M0,-14 L-22,-14 M4,0 L-30,0 M0,14 L-22,14" st
 # An invisible press or face area: a plain square the stage scales to size.
 part("fs_hit", '<rect x="0" y="0" width="100" height="100" fill="#FFFFFF"/>', (3000, 60))
 
-order = ["fs_set"]
-byid = {p.split('"')[1]: p for p in parts}
-rest = [byid[i] for i in order]
-others = [p for p in parts if p.split('"')[1] not in order]
-svg = f'''<?xml version="1.0" encoding="UTF-8"?>
-<!-- The film shoot. The studio fills the top-left 800 x 600 and the close-up's wall
-     the strip below it; the other pieces are drawn around their own middle and set
-     aside on the sheet. -->
-<svg xmlns="http://www.w3.org/2000/svg" width="4400" height="2900" viewBox="0 0 4400 2900">
-<defs>
-{chr(10).join(defs)}
-</defs>
-{chr(10).join(rest)}
-{chr(10).join(others)}
-</svg>
-'''
-SVG_TEXT = flatten_opacity(bend_straight_strokes(svg))
+SVG_TEXT = sheet.svg(4400, 2900, first=["fs_set"], note="""\
+The film shoot. The studio fills the top-left 800 x 600 and the close-up's wall
+the strip below it; the other pieces are drawn around their own middle and set
+aside on the sheet.""")
 
 if __name__ == "__main__":
-    open(sys.argv[1] if len(sys.argv) > 1 else "film_shoot.svg", "w").write(SVG_TEXT)
+    write_alone(SVG_TEXT, "film_shoot.svg")

@@ -11,28 +11,12 @@ place OFFSETS records. Pippa herself, her hairstyles and the buttons come from t
 cast (pippa.svg, ui.svg) and are not drawn here.
 """
 import math
-import sys
 
-from svgfix import bend_straight_strokes, flatten_opacity
-from shapes import star_points as star
+from kit import (CORAL, CREAM, MINT, PINK, PINK_DARK, PINK_LIGHT, PLUM, PURPLE, RED, RIM, SKY, SUN, W2, W3, W25,
+                 Sheet, star, write_alone)
 
-PLUM = "#3B2A4A"
-PINK = "#FF6FAE"
-PINK_DARK = "#E2559A"
-PINK_LIGHT = "#FFA3CB"
-PURPLE = "#8E6CEF"
-PURPLE_DARK = "#6F4FD6"
-SKY = "#5EC8F2"
-SUN = "#FFD23F"
+PURPLE_DARK = RIM["purple"]
 SUN_DARK = "#E8B400"
-MINT = "#3DDC97"
-CORAL = "#FF7F50"
-CREAM = "#FFF4E0"
-RED = "#F0456A"
-
-W3 = f'stroke="{PLUM}" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"'
-W25 = f'stroke="{PLUM}" stroke-width="2.5" stroke-linejoin="round" stroke-linecap="round"'
-W2 = f'stroke="{PLUM}" stroke-width="2" stroke-linejoin="round" stroke-linecap="round"'
 
 # The colours of the tools, by the labels the room uses. Shades and blushes match
 # Pippa's own (pippa.svg): s1..s4 are Shade2..Shade5, c1..c3 her cheek glows.
@@ -46,22 +30,9 @@ MIRROR_R = 146.0
 TABLE_TOP = 344.0            # back edge of the table top: Pippa disappears behind it
 TABLE_FRONT = 468.0          # front edge: the table's skirt below
 
-OFFSETS = {}
-parts = []
-defs = []
-_cell = [0]
-
-
-def part(pid, body, offset=None, big=False):
-    """A piece drawn around (0, 0); without an offset it gets the next free cell."""
-    if offset is None:
-        n = _cell[0]
-        _cell[0] += 1
-        col, row = n % 6, n // 6
-        offset = (1000 + 240 * col, 140 + 240 * row)
-    OFFSETS[pid] = offset
-    t = f' transform="translate({offset[0]} {offset[1]})"' if offset != (0, 0) else ""
-    parts.append(f'<g id="{pid}"{t}>\n{body}\n</g>')
+# A piece drawn around (0, 0) and given no spot gets the next free cell of the sheet.
+sheet = Sheet(grid=(1000, 140, 6, 240, 240))
+part, defs, OFFSETS = sheet.part, sheet.defs, sheet.offsets
 
 
 def grad(gid, top, bottom, x2=0, y2=1):
@@ -310,18 +281,10 @@ part("mr_alert_ring", f'''<circle cx="0" cy="0" r="50" fill="none" stroke="{SUN}
 # A twinkle of the room's own.
 part("mr_twinkle", sparkle(0, 0, 14))
 
-svg = f'''<?xml version="1.0" encoding="UTF-8"?>
-<!-- The makeup room. The wall, the mirror and the table fill the top-left 800 x 600;
-     the icons, the gift box, the pop-up and its tools are drawn around their own
-     middle and set aside on the sheet. -->
-<svg xmlns="http://www.w3.org/2000/svg" width="2500" height="2300" viewBox="0 0 2500 2300">
-<defs>
-{chr(10).join(defs)}
-</defs>
-{chr(10).join(parts)}
-</svg>
-'''
-SVG_TEXT = flatten_opacity(bend_straight_strokes(svg))
+SVG_TEXT = sheet.svg(2500, 2300, note="""\
+The makeup room. The wall, the mirror and the table fill the top-left 800 x 600;
+the icons, the gift box, the pop-up and its tools are drawn around their own
+middle and set aside on the sheet.""")
 
 if __name__ == "__main__":
-    open(sys.argv[1] if len(sys.argv) > 1 else "makeup_room.svg", "w").write(SVG_TEXT)
+    write_alone(SVG_TEXT, "makeup_room.svg")

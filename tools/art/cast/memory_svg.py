@@ -5,35 +5,10 @@ strip and photo cards, the marks, the tutorial hints and the story panel.
 The set is drawn in place on the 800 x 600 stage (the top-left of the sheet); the
 smaller pieces are drawn around their own (0, 0) and moved to a spot on the sheet.
 """
-import json
-import math
-import sys
+from kit import CORAL, CREAM, MINT, PINK, PLUM, PURPLE, SKY, SUN, W2, W3, W25, Sheet, star, write_alone
 
-from svgfix import bend_straight_strokes, flatten_opacity
-from shapes import star_points as star
-
-PLUM = "#3B2A4A"
-PINK = "#FF6FAE"
-PURPLE = "#8E6CEF"
-SKY = "#5EC8F2"
-SUN = "#FFD23F"
-MINT = "#3DDC97"
-CORAL = "#FF7F50"
-CREAM = "#FFF4E0"
-
-W3 = f'stroke="{PLUM}" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"'
-W25 = f'stroke="{PLUM}" stroke-width="2.5" stroke-linejoin="round" stroke-linecap="round"'
-W2 = f'stroke="{PLUM}" stroke-width="2" stroke-linejoin="round" stroke-linecap="round"'
-
-OFFSETS = {}
-parts = []
-defs = []
-
-
-def part(pid, body, offset=(0, 0)):
-    OFFSETS[pid] = offset
-    t = f' transform="translate({offset[0]} {offset[1]})"' if offset != (0, 0) else ""
-    parts.append(f'<g id="{pid}"{t}>\n{body}\n</g>')
+sheet = Sheet()
+part, defs, OFFSETS = sheet.part, sheet.defs, sheet.offsets
 
 
 # ---------------------------------------------------------------- the set
@@ -181,23 +156,10 @@ part("mc_story_arrow", f'''<path d="M-22,-8 L6,-8 L6,-20 L26,0 L6,20 L6,8 L-22,8
 # ---------------------------------------------------------------- hit box
 part("mc_hitbox", '<rect x="0" y="0" width="800" height="600" fill="#FFFFFF"/>', (0, 1200))
 
-order = ["mc_set", "mc_lights", "mc_camera"]
-byid = {p.split('"')[1]: p for p in parts}
-rest = [byid[i] for i in order]
-others = [p for p in parts if p.split('"')[1] not in order]
-svg = f'''<?xml version="1.0" encoding="UTF-8"?>
-<!-- The pose memory game. The film set fills the top-left 800 x 600; the strip, the
-     cards, the marks, the hints and the story panel are drawn around their own
-     middle and set aside on the sheet. -->
-<svg xmlns="http://www.w3.org/2000/svg" width="1400" height="2000" viewBox="0 0 1400 2000">
-<defs>
-{chr(10).join(defs)}
-</defs>
-{chr(10).join(rest)}
-{chr(10).join(others)}
-</svg>
-'''
-SVG_TEXT = flatten_opacity(bend_straight_strokes(svg))
+SVG_TEXT = sheet.svg(1400, 2000, first=["mc_set", "mc_lights", "mc_camera"], note="""\
+The pose memory game. The film set fills the top-left 800 x 600; the strip, the
+cards, the marks, the hints and the story panel are drawn around their own
+middle and set aside on the sheet.""")
 
 if __name__ == "__main__":
-    open(sys.argv[1] if len(sys.argv) > 1 else "memory_cards.svg", "w").write(SVG_TEXT)
+    write_alone(SVG_TEXT, "memory_cards.svg")

@@ -10,44 +10,20 @@ smaller piece is drawn around its own (0, 0) (its middle, or the point it stands
 and moved to a spot on the sheet; OFFSETS records where.
 """
 import math
-import sys
 
-from svgfix import bend_straight_strokes, flatten_opacity
-from shapes import star_points as star
+from kit import CREAM, LIGHT, MINT, PINK, PLUM, PURPLE, RIM, SKY, SUN, W2, W3, W25, Sheet, star, write_alone
 
-PLUM = "#3B2A4A"
-PINK = "#FF6FAE"
-PURPLE = "#8E6CEF"
-SKY = "#5EC8F2"
-SUN = "#FFD23F"
-MINT = "#3DDC97"
-CORAL = "#FF7F50"
-CREAM = "#FFF4E0"
-# Darker rims and lighter faces of the palette colours (as the buttons have them).
-RIM = {"pink": "#E04F92", "purple": "#6F4FD6", "sky": "#2FA6DA", "sun": "#EDB11C"}
-LIGHT = {"pink": "#FF9CC8", "purple": "#B49CF6", "sky": "#96DDF7", "sun": "#FFE47E"}
 METAL = "#8A7AA6"
 DARK = "#5A4A70"
 
-W3 = f'stroke="{PLUM}" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"'
-W25 = f'stroke="{PLUM}" stroke-width="2.5" stroke-linejoin="round" stroke-linecap="round"'
-W2 = f'stroke="{PLUM}" stroke-width="2" stroke-linejoin="round" stroke-linecap="round"'
-
-OFFSETS = {}
-parts = []
-defs = []
+sheet = Sheet()
+part, defs, OFFSETS = sheet.part, sheet.defs, sheet.offsets
 
 # Where things stand on the posing view (the timelines use the same numbers).
 LAMP_L = (55, 218)      # the left stand's pole and the middle of its lamp
 LAMP_R = (745, 218)
 PIPPA_SET = (510, 452)  # Pippa's feet on the posing view
 FACE_SET = (510, 268)   # where the lamps aim
-
-
-def part(pid, body, offset=(0, 0)):
-    OFFSETS[pid] = offset
-    t = f' transform="translate({offset[0]} {offset[1]})"' if offset != (0, 0) else ""
-    parts.append(f'<g id="{pid}"{t}>\n{body}\n</g>')
 
 
 def f2(v):
@@ -502,24 +478,12 @@ defs.append('''<radialGradient id="ps_flash_glow" cx="0.5" cy="0.45" r="0.6">
 <stop offset="0" stop-color="#FFFFFF" stop-opacity="0.95"/><stop offset="0.5" stop-color="#FFFBE0" stop-opacity="0.7"/><stop offset="1" stop-color="#FFF3B0" stop-opacity="0.35"/></radialGradient>''')
 part("ps_flash", '<rect x="0" y="0" width="800" height="600" fill="url(#ps_flash_glow)"/>', (0, 1800))
 
-order = ["ps_set", "ps_lights_stands", "ps_lights_off", "ps_lights_on", "ps_lights_beams", "ps_lights_glow"]
-byid = {p.split('"')[1]: p for p in parts}
-first = [byid[i] for i in order]
-others = [p for p in parts if p.split('"')[1] not in order]
-svg = f'''<?xml version="1.0" encoding="UTF-8"?>
-<!-- The photo shoot. The film set and its lights fill the top-left 800 x 600; the
-     close-up, the press studio and the flash lie under it; the props, the makeup
-     button, the reveal frame, the press cameras and the prints are drawn around
-     their own middle and set aside on the right of the sheet. -->
-<svg xmlns="http://www.w3.org/2000/svg" width="1500" height="2400" viewBox="0 0 1500 2400">
-<defs>
-{chr(10).join(defs)}
-</defs>
-{chr(10).join(first)}
-{chr(10).join(others)}
-</svg>
-'''
-SVG_TEXT = flatten_opacity(bend_straight_strokes(svg))
+SVG_TEXT = sheet.svg(1500, 2400, first=[
+    "ps_set", "ps_lights_stands", "ps_lights_off", "ps_lights_on", "ps_lights_beams", "ps_lights_glow"], note="""\
+The photo shoot. The film set and its lights fill the top-left 800 x 600; the
+close-up, the press studio and the flash lie under it; the props, the makeup
+button, the reveal frame, the press cameras and the prints are drawn around
+their own middle and set aside on the right of the sheet.""")
 
 if __name__ == "__main__":
-    open(sys.argv[1] if len(sys.argv) > 1 else "photo_shoot.svg", "w").write(SVG_TEXT)
+    write_alone(SVG_TEXT, "photo_shoot.svg")

@@ -6,24 +6,11 @@ Every other part is drawn in the same design space and moved to a free spot of
 the sheet by a translate on its group; OFFSETS records where, so the timelines
 can use pivot + offset as the origin.
 """
-import json
-from svgfix import bend_straight_strokes, flatten_opacity
-from shapes import star_points
-import math
-import sys
+from kit import (CORAL, MINT, MIRROR, PINK, PINK_DARK, PINK_LIGHT, PLUM, PURPLE, RED, SKY, SUN, W2, W3, W25,
+                 Sheet, star, write_alone)
 
-PLUM = "#3B2A4A"
 SKIN = "#FFDCC4"
 SKIN_SHADE = "#F6C3A8"
-PINK = "#FF6FAE"
-PINK_DARK = "#E2559A"
-PINK_LIGHT = "#FFA3CB"
-SUN = "#FFD23F"
-PURPLE = "#8E6CEF"
-SKY = "#5EC8F2"
-MINT = "#3DDC97"
-CORAL = "#FF7F50"
-RED = "#F0456A"
 HAIR = "#8A5A3B"
 HAIR_DARK = "#6B4329"
 HAIR_LIGHT = "#B07B52"
@@ -31,12 +18,6 @@ MOUTH = "#7A2E4F"
 TONGUE = "#FF8FB1"
 IRIS = "#4B2E63"
 PUPIL = "#2A1B36"
-
-W3 = f'stroke="{PLUM}" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"'
-W25 = f'stroke="{PLUM}" stroke-width="2.5" stroke-linejoin="round" stroke-linecap="round"'
-W2 = f'stroke="{PLUM}" stroke-width="2" stroke-linejoin="round" stroke-linecap="round"'
-
-MIRROR = 'transform="matrix(-1 0 0 1 300 0)"'
 
 # Pivots in design space.
 GROUND = (150, 290)
@@ -46,14 +27,8 @@ SHOULDER_R, SHOULDER_L = (130, 153), (170, 153)
 ELBOW_R, ELBOW_L = (130, 179), (170, 179)
 HIP_R, HIP_L = (139, 212), (161, 212)
 
-OFFSETS = {}
-parts = []
-
-
-def part(pid, body, offset=(0, 0)):
-    OFFSETS[pid] = offset
-    t = f' transform="translate({offset[0]} {offset[1]})"' if offset != (0, 0) else ""
-    parts.append(f'<g id="{pid}"{t}>\n{body}\n</g>')
+sheet = Sheet()
+part, OFFSETS = sheet.part, sheet.offsets
 
 
 # ---------------------------------------------------------------- body
@@ -75,7 +50,7 @@ torso = f'''<rect x="143" y="124" width="14" height="28" rx="6" fill="{SKIN}" {W
 <path d="M129.5,183.5 Q150,187.5 170.5,183.5" fill="none" stroke="{PINK_DARK}" stroke-width="2.2" stroke-linecap="round"/>
 <path d="M150,147.5 Q140,144 135,149.5 Q137,158 148.5,156 Z" fill="#FFFFFF" {W2}/>
 <path d="M150,147.5 Q160,144 165,149.5 Q163,158 151.5,156 Z" fill="#FFFFFF" {W2}/>
-<polygon points="{star_points(150, 170, 10.5, 4.6)}" fill="{SUN}" {W2}/>
+<polygon points="{star(150, 170, 10.5, 4.6)}" fill="{SUN}" {W2}/>
 <path d="M146.5,167.5 L148.5,166" stroke="#FFFFFF" stroke-width="1.6" stroke-linecap="round"/>'''
 part("torso", torso)
 
@@ -177,9 +152,8 @@ for i, (name, colour) in enumerate([("blue", SKY), ("green", MINT), ("purple", P
 
 # Cheek glow for the left cheek; the right one is the same picture moved over.
 blush = {"c1": PINK, "c2": CORAL, "c3": PURPLE}
-grads = []
 for i, (label, colour) in enumerate(blush.items()):
-    grads.append(f'''<radialGradient id="blush_{label}_fill" cx="121" cy="114" r="12" gradientUnits="userSpaceOnUse">
+    sheet.defs.append(f'''<radialGradient id="blush_{label}_fill" cx="121" cy="114" r="12" gradientUnits="userSpaceOnUse">
 <stop offset="0" stop-color="{colour}" stop-opacity="0.85"/><stop offset="0.6" stop-color="{colour}" stop-opacity="0.55"/><stop offset="1" stop-color="{colour}" stop-opacity="0"/></radialGradient>''')
     part(f"blush_{label}", f'<ellipse cx="121" cy="114" rx="12" ry="8" fill="url(#blush_{label}_fill)"/>', (900 + 60 * i, 150))
 
@@ -257,25 +231,11 @@ for i, (sid, body) in enumerate(styles.items()):
     part(sid, body, (0, 0) if sid == "style1" else (300 + 150 * (i - 1), 450))
 
 # ---------------------------------------------------------------- sheet
-order_rest = ["leg_r", "leg_l", "skirt", "torso", "face_skin", "style1", "eyes_open", "brows", "nose",
-              "cheeks", "lip_natural", "arm_r_upper", "arm_r_lower", "arm_l_upper", "arm_l_lower"]
-byid = {p.split('"')[1]: p for p in parts}
-rest = [byid[i] for i in order_rest]
-others = [p for p in parts if p.split('"')[1] not in order_rest]
-
-svg = f'''<?xml version="1.0" encoding="UTF-8"?>
-<!-- Pippa. The girl at rest stands in the top-left cell, feet at (150, 290);
-     every other part is drawn in the same space and moved aside on the sheet. -->
-<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
-     width="1560" height="620" viewBox="0 0 1560 620">
-<defs>
-{chr(10).join(grads)}
-</defs>
-{chr(10).join(rest)}
-{chr(10).join(others)}
-</svg>
-'''
-SVG_TEXT = flatten_opacity(bend_straight_strokes(svg))
+SVG_TEXT = sheet.svg(1560, 620, xlink=True, first=[
+    "leg_r", "leg_l", "skirt", "torso", "face_skin", "style1", "eyes_open", "brows", "nose", "cheeks", "lip_natural",
+    "arm_r_upper", "arm_r_lower", "arm_l_upper", "arm_l_lower"], note="""\
+Pippa. The girl at rest stands in the top-left cell, feet at (150, 290);
+every other part is drawn in the same space and moved aside on the sheet.""")
 
 if __name__ == "__main__":
-    open(sys.argv[1] if len(sys.argv) > 1 else "pippa.svg", "w").write(SVG_TEXT)
+    write_alone(SVG_TEXT, "pippa.svg")

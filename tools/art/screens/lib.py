@@ -1,18 +1,16 @@
 import math, json, os, sys
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+_HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, _HERE)
+sys.path.append(os.path.join(_HERE, '..', 'cast'))
 import textpath
+import kit   # the palette the cast is drawn in too
 
-ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'assets')
-PLUM = '#3B2A4A'
-C = dict(pink='#FF6FAE', purple='#8E6CEF', sky='#5EC8F2', sun='#FFD23F', mint='#3DDC97',
-         coral='#FF7F50', cream='#FFF4E0', plum=PLUM, white='#FFFFFF')
-# rims (darker) and lights (lighter) of the palette colours
-RIM = dict(pink='#E04F92', purple='#6F4FD6', sky='#2FA6DA', sun='#EDB11C', mint='#1FB97A',
-           coral='#E55E2E', cream='#EBD9BC', plum='#24182F')
-LIGHT = dict(pink='#FF9CC8', purple='#B49CF6', sky='#96DDF7', sun='#FFE47E', mint='#7CEBBB',
-             coral='#FFA783', cream='#FFFBF3', plum='#5A4670')
-PALE = dict(pink='#FFE1EE', purple='#E9E2FC', sky='#DDF3FC', sun='#FFF3C4', mint='#D8F8EA',
-            coral='#FFE3D8', cream='#FFF9EF')
+ASSETS = os.path.join(_HERE, '..', '..', '..', 'assets')
+PLUM = kit.PLUM
+C = dict(pink=kit.PINK, purple=kit.PURPLE, sky=kit.SKY, sun=kit.SUN, mint=kit.MINT,
+         coral=kit.CORAL, cream=kit.CREAM, plum=PLUM, white='#FFFFFF')
+# rims (darker), lights (lighter) and pale washes of the palette colours
+RIM, LIGHT, PALE = kit.RIM, kit.LIGHT, kit.PALE
 SKIN = '#FFD9C2'
 SKIN_SHADE = '#F5BFA3'
 
