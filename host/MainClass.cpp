@@ -37,8 +37,11 @@ PlatformSetting platformSetting(const std::string& platform, int screenWidth, in
         s.frameRate = fast ? 22 : 12;
     } else {
         s.portal = "GP";
-        // Tall screens show more of the stage below the usual 480.
-        if (screenWidth > 0 && double(screenHeight) / double(screenWidth) > 0.65) s.visibleHeight = 600;
+        // Tall screens show more of the stage below the usual 480. The game is played
+        // sideways: the screen is read that way (its longer side across), however the
+        // device happens to be held or reports itself at the start.
+        const int across = std::max(screenWidth, screenHeight), down = std::min(screenWidth, screenHeight);
+        if (down > 0 && double(down) / double(across) > 0.65) s.visibleHeight = 600;
     }
     return s;
 }
@@ -126,6 +129,7 @@ void MainClass::startUp(engine::Platform& p, engine::SymbolLibrary* lib, const s
         if (prev) prev();
         if (alive.lock()) raw->handleDeactivate();
     };
+    p.setBackground(backdrop);
     p.setVisibleArea(800, 480);
     setting_ = platformSetting(platform, info.screenWidth, info.screenHeight, info.osDescription);
     p.setVisibleArea(setting_.visibleWidth, setting_.visibleHeight);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,7 +22,8 @@ struct PlatformSetting {
     int frameRate = 0;  // 0: as authored
     std::string portal = "GP";
 };
-// "android", "amz" or "ios"; anything else is treated as "android".
+// "android", "amz" or "ios"; anything else is treated as "android". The screen counts in
+// landscape, its longer side as the width, whichever way round it is given.
 PlatformSetting platformSetting(const std::string& platform, int screenWidth, int screenHeight,
                                 const std::string& osDescription);
 // Whether a change to `after` is refused: on a wide display held rotated, turning to
@@ -39,6 +41,9 @@ class MainClass : public engine::Clip, public GameHost {
 public:
     static constexpr int startFrame = 126;
     static constexpr const char* moduleName = "Limelight";
+    // The stage's backdrop: the night-purple of the theatre, seen in the bands beside the
+    // picture on a screen of another shape (and behind the page in the browser).
+    static constexpr std::uint32_t backdrop = 0x2B1745;
 
     MainClass();
     ~MainClass() override;

@@ -165,6 +165,9 @@ std::vector<DisplayRef> Stage::tickListenersInOrder() {
 }
 
 DisplayObject* Stage::targetAt(Point p) {
+    // Only the visible area is seen: a press beside it (in a band round the picture on a
+    // screen of another shape) finds nothing there but the stage.
+    if (!(p.x >= 0 && p.x < width_ && p.y >= 0 && p.y < height_)) return this;
     Hit h = hitTest(this, p);
     return h.target ? h.target : this;
 }

@@ -51,7 +51,8 @@ public:
     void pointerMove(Point p);
     Point pointer() const { return pointer_; }
     // The innermost visible object under p that takes input (the stage itself when
-    // nothing else does). Art and texts pass a press to the nearest ancestor that takes
+    // nothing else does, and for any point outside the visible area, 0 to stageWidth()
+    // by 0 to stageHeight()). Art and texts pass a press to the nearest ancestor that takes
     // input; a container that refuses input both for itself and for its children is
     // see-through, and objects below it are searched instead.
     DisplayObject* targetAt(Point p);

@@ -95,13 +95,13 @@ public:
     const std::vector<std::string>& openedAddresses() const { return opened_; }
     const std::vector<std::string>& refusedAddresses() const { return refused_; }
 
-    // The stage as it looks now, drawn off-screen at width x height (the visible area
-    // stretched over it, as in the window): premultiplied ARGB32, empty for a bad size.
+    // The stage as it looks now, drawn off-screen at width x height (the visible area laid
+    // over it as in the window, ScreenFit): premultiplied ARGB32, empty for a bad size.
     std::vector<std::uint32_t> picture(int width, int height);
     // The same, written to a PNG file.
     bool screenshot(const std::string& path, int width, int height, std::string& error);
-    // What shows where nothing is drawn (0xRRGGBB; white by default).
-    void setBackground(std::uint32_t rgb) { background_ = rgb; }
+    // What shows where nothing is drawn and in the bands (0xRRGGBB; white by default).
+    void setBackground(std::uint32_t rgb) override { background_ = rgb; }
     std::uint32_t background() const { return background_; }
 
 protected:

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,9 @@ public:
     // The logical visible area (800 x 480, or 800 x 600 on tall screens).
     virtual void setVisibleArea(int width, int height) = 0;
     virtual void setFrameRate(int fps) = 0;
+    // The stage's backdrop colour (0xRRGGBB): what shows where nothing is drawn, and in
+    // the bands beside the visible area on a screen of another shape.
+    virtual void setBackground(std::uint32_t rgb) { (void)rgb; }
     virtual int frameRate() const = 0;
     // Asks the runtime to release what nothing refers to any more.
     virtual void collectGarbage() {}

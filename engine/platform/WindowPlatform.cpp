@@ -218,10 +218,17 @@ void WindowPlatform::resizeWindow(int width, int height) {
     pollEvents();
 }
 
-ExactFit WindowPlatform::pointerFit() const {
+ScreenFit WindowPlatform::pointerFit() const {
     int w = 0, h = 0;
     windowSize(w, h);
     return {double(visibleWidth()), double(visibleHeight()), double(w), double(h)};
+}
+
+Point WindowPlatform::fingerPoint(float x, float y) const {
+    // A finger's place is a fraction of the window's size each way.
+    int w = 0, h = 0;
+    windowSize(w, h);
+    return pointerFit().toStage({double(x) * w, double(y) * h});
 }
 
 bool WindowPlatform::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
@@ -384,15 +391,15 @@ void WindowPlatform::handle(const SDL_Event& e) {
             if (fingerDown_ || mouseDown_) break;
             fingerDown_ = true;
             finger_ = e.tfinger.fingerId;
-            press({e.tfinger.x * visibleWidth(), e.tfinger.y * visibleHeight()});
+            press(fingerPoint(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERMOTION:
-            if (fingerDown_ && e.tfinger.fingerId == finger_) move({e.tfinger.x * visibleWidth(), e.tfinger.y * visibleHeight()});
+            if (fingerDown_ && e.tfinger.fingerId == finger_) move(fingerPoint(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERUP:
             if (!fingerDown_ || e.tfinger.fingerId != finger_) break;
             fingerDown_ = false;
-            release({e.tfinger.x * visibleWidth(), e.tfinger.y * visibleHeight()});
+            release(fingerPoint(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_DISPLAYEVENT:
             if (e.display.event == SDL_DISPLAYEVENT_ORIENTATION) {

@@ -7,7 +7,7 @@
 
 #include "engine/platform/BasicPlatform.h"
 #include "engine/platform/FrameClock.h"
-#include "engine/render/ExactFit.h"
+#include "engine/render/ScreenFit.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Window;
@@ -43,14 +43,14 @@ struct WindowOptions {
 // The desktop and device platform: one resizable landscape window drawn with SDL's
 // renderer, SDL_mixer sound, the system's browser for links.
 //
-// - The visible area is stretched over the whole window (exact fit, proportions not
-//   kept), at a steady frame rate (25 by default). A tick that changes nothing on the
+// - The visible area fills the window when their shapes are close, and otherwise keeps
+//   its proportions with bands of the backdrop beside it (ScreenFit), at a steady frame rate (25 by default). A tick that changes nothing on the
 //   screen draws nothing: the window keeps its picture until something moves, or the
 //   system asks for the picture again. On the software renderer a tick that changes a
 //   part draws and sends only that part (Renderer::drawChanges), so an animated screen
 //   costs in proportion to what moves.
 // - The mouse and the first finger of a touch screen are the one pointer, mapped from
-//   window coordinates to stage coordinates through the same exact fit.
+//   window coordinates to stage coordinates through the same fit.
 // - The system's pointer shows while the stage's pointer is visible (Stage::hidePointer).
 // - Escape and the Android back key are the device back key (the system's own handling
 //   of it is switched off). Where the application does not take it, Escape on a desktop
@@ -111,11 +111,11 @@ public:
     // Off: every tick is drawn, changed or not (what skipping saves, for the benchmark).
     void setSkipStillFrames(bool on) { skipStill_ = on; }
     // Window coordinates to stage coordinates and back, for the current window size.
-    ExactFit pointerFit() const;
+    ScreenFit pointerFit() const;
     // The window's size in window coordinates (as pointer events and xdotool see it).
     void windowSize(int& width, int& height) const;
     // Sets the window's size as a person dragging its corner does (not fitted to the
-    // desktop; the picture is stretched over it).
+    // desktop; the picture is laid over it as ScreenFit lays it).
     void resizeWindow(int width, int height);
     std::string rendererName() const { return rendererName_; }
     bool softwareRendering() const;
@@ -131,6 +131,8 @@ private:
     // it fits the desktop's usable part.
     void fitWindow(int width, int areaWidth, int areaHeight);
     void pollEvents();
+    // A finger at (x, y), fractions of the window's width and height, on the stage.
+    Point fingerPoint(float x, float y) const;
     void handle(const SDL_Event& e);
     void lifecycle(bool nowActive);
     void draw();

@@ -30,8 +30,8 @@ public:
     // Largest width or height of a drawing.
     static constexpr int maxSide = 8192;
 
-    // The stage with its visible area stretched over width x height (exact fit), on an
-    // opaque background (0xRRGGBB). Empty when the size is out of range.
+    // The stage with its visible area laid over width x height as on a screen (ScreenFit),
+    // on an opaque background (0xRRGGBB) that also fills any bands. Empty when the size is out of range.
     std::vector<std::uint32_t> drawStage(const Stage& stage, int width, int height, std::uint32_t background = 0xFFFFFF);
     // Draws `subtree` over `pixels` (width x height, premultiplied): `view` maps the space
     // the subtree is placed in to pixels. With ownTransform false, its own transform, alpha

@@ -17,8 +17,8 @@
 #include "engine/assets/SvgDocument.h"
 #include "engine/display/Leaves.h"
 #include "engine/display/Stage.h"
-#include "engine/render/ExactFit.h"
 #include "engine/render/Resample.h"
+#include "engine/render/ScreenFit.h"
 
 namespace engine {
 
@@ -45,6 +45,13 @@ bool overlaps(const Rect& a, const Rect& b) {
 }
 
 Matrix scaling(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
+
+// The output pixels the visible area covers, in whole pixels.
+Rect pictureBox(const ScreenFit& fit) {
+    const Rect p = fit.picture();
+    const double x0 = std::round(p.x), y0 = std::round(p.y);
+    return {x0, y0, std::round(p.right()) - x0, std::round(p.bottom()) - y0};
+}
 
 // Ink reaches a little beyond an object's bounds: the raster's smoothing margin and the
 // rounding of where it lands. Culling and changed regions allow for it.
@@ -298,14 +305,15 @@ void Renderer::drawStage(const Stage& stage, int outputWidth, int outputHeight, 
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, (background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF, 0xFF);
     SDL_RenderClear(sdl_);
-    ExactFit fit{stage.stageWidth(), stage.stageHeight(), double(outputWidth), double(outputHeight)};
+    ScreenFit fit{stage.stageWidth(), stage.stageHeight(), double(outputWidth), double(outputHeight)};
     if (!fit.valid()) {
         forgetPicture();
         return;
     }
     prepareOutput(outputWidth, outputHeight);
     scaledCopies_.clear();
-    draw(stage, fit.view(), {0, 0, double(outputWidth), double(outputHeight)}, true);
+    // Nothing beyond the visible area shows in the bands beside it.
+    draw(stage, fit.view(), pictureBox(fit), true);
     // What the output now holds, for drawChanges to build on.
     itemsValid_ = collect(stage, fit.view(), items_);
     itemsBackground_ = background;
@@ -314,7 +322,7 @@ void Renderer::drawStage(const Stage& stage, int outputWidth, int outputHeight, 
 void Renderer::drawChanges(const Stage& stage, int outputWidth, int outputHeight, std::uint32_t background,
                            std::vector<PixelRect>& damaged) {
     damaged.clear();
-    ExactFit fit{stage.stageWidth(), stage.stageHeight(), double(outputWidth), double(outputHeight)};
+    ScreenFit fit{stage.stageWidth(), stage.stageHeight(), double(outputWidth), double(outputHeight)};
     std::vector<Item> now;
     const bool sameOutput = itemsValid_ && fit.valid() && sdl_ && background == itemsBackground_ &&
                             outputWidth == outputWidth_ && outputHeight == outputHeight_;
@@ -326,12 +334,19 @@ void Renderer::drawChanges(const Stage& stage, int outputWidth, int outputHeight
     beginFrame(outputWidth, outputHeight);
     output_ = {0, 0, double(outputWidth), double(outputHeight)};
     SDL_SetRenderDrawColor(sdl_, (background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF, 0xFF);
+    const Rect picture = pictureBox(fit);
     for (const PixelRect& r : damaged) {
-        const SDL_Rect cr{r.x, r.y, r.w, r.h};
+        SDL_Rect cr{r.x, r.y, r.w, r.h};
         SDL_RenderSetClipRect(sdl_, &cr);
         SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(sdl_, &cr);
-        clip_ = {double(r.x), double(r.y), double(r.w), double(r.h)};
+        // The backdrop all over it, the stage only where the visible area lies.
+        const double x0 = std::max<double>(r.x, picture.x), y0 = std::max<double>(r.y, picture.y);
+        const double x1 = std::min<double>(r.x + r.w, picture.right()), y1 = std::min<double>(r.y + r.h, picture.bottom());
+        if (x1 <= x0 || y1 <= y0) continue;
+        cr = {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+        SDL_RenderSetClipRect(sdl_, &cr);
+        clip_ = {x0, y0, x1 - x0, y1 - y0};
         visit(stage, fit.view(), 1.0, true);
     }
     SDL_RenderSetClipRect(sdl_, nullptr);
@@ -857,6 +872,9 @@ void Renderer::blit(Texture& t, const Matrix& a, double alpha) {
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     SDL_RenderGeometry(sdl_, tex, v.data(), int(v.size()), idx.data(), int(idx.size()));
     stats_.triangleDraws++;
+    // Triangles cut to a region sample a little differently from whole ones, as a
+    // clipped scaled copy does.
+    if (drawing_) scaledCopies_.insert(drawing_);
 }
 
 namespace {

@@ -70,8 +70,9 @@ public:
     // left out: the subtree is drawn in the root's own space. Each call counts as a frame
     // for the cache's bookkeeping.
     void draw(const DisplayObject& root, const Matrix& view, const Rect& clip, bool ownTransform = true);
-    // Clears the whole output to `background` (0xRRGGBB) and draws the stage with its
-    // visible area (its stage size, from (0, 0)) stretched over the output.
+    // Clears the whole output to `background` (0xRRGGBB) and draws the stage's visible
+    // area (its stage size, from (0, 0)) laid over the output as ScreenFit lays it:
+    // nothing of the stage shows in the bands beside it.
     void drawStage(const Stage& stage, int outputWidth, int outputHeight, std::uint32_t background);
 
     // Draws only what changed since the previous drawStage or drawChanges into an output

@@ -88,6 +88,36 @@ TEST_F(EventTest, TheTopmostObjectWinsAndArtPassesPressesToItsOwner) {
     EXPECT_EQ(stage->targetAt({25, 5})->name(), "under");
 }
 
+// Only the visible area is seen; a press beside it (in a band round the picture) reaches
+// nothing that lies out there, on every side and for both areas.
+TEST_F(EventTest, APressBesideTheVisibleAreaReachesNothing) {
+    stage->setName("stage");
+    for (auto [w, h] : {std::pair{800.0, 480.0}, {800.0, 600.0}}) {
+        stage->setStageSize(w, h);
+        stage->removeAllChildren();
+        // Each 40 x 20 box lies half inside the area, half outside.
+        struct Case {
+            const char* name;
+            double x, y;
+        };
+        const Case cases[] = {{"left", -20, 100}, {"right", w - 20, 100}, {"top", 300, -10}, {"bottom", 300, h - 10}};
+        for (const Case& c : cases) button(c.name, c.x, c.y, stage.get());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " of " + std::to_string(int(h)));
+            const bool across = c.x < 0 || c.x + 40 > w;
+            const Point inside = across ? Point{c.x < 0 ? 10 : w - 10, c.y + 10} : Point{c.x + 20, c.y < 0 ? 5 : h - 5};
+            const Point outside = across ? Point{c.x < 0 ? -10 : w + 10, c.y + 10} : Point{c.x + 20, c.y < 0 ? -5 : h + 5};
+            EXPECT_EQ(stage->targetAt(inside)->name(), c.name);
+            EXPECT_EQ(stage->targetAt(outside), stage.get());
+            log.clear();
+            listenAll(stage->childByName(c.name));
+            stage->pointerDown(outside);
+            stage->pointerUp(outside);
+            EXPECT_TRUE(log.empty()) << log.front();
+        }
+    }
+}
+
 TEST_F(EventTest, ClickNeedsPressAndReleaseOnTheSameObject) {
     auto a = button("a", 0, 0, stage.get());
     auto b = button("b", 100, 0, stage.get());

@@ -31,6 +31,10 @@ TEST(HostPlatformTable, VisibleAreaFrameRateAndPortal) {
         {"android", 1280, 800, "", 480, 0, "GP"},   // 16:10, ratio 0.625
         {"android", 1000, 650, "", 480, 0, "GP"},   // exactly 0.65 is not above it
         {"android", 0, 0, "", 480, 0, "GP"},        // nothing reported
+        // Reported upright (held so, or a phone's natural way): read sideways all the same.
+        {"android", 768, 1024, "", 600, 0, "GP"},   // 4:3
+        {"android", 800, 1280, "", 480, 0, "GP"},   // 16:10
+        {"android", 390, 844, "", 480, 0, "GP"},    // a phone
         {"amz", 1024, 768, "", 480, 0, "AZS"},
         {"ios", 1024, 768, "iPhone OS 9 iPad3,1", 480, 22, "APPS"},
         {"ios", 960, 640, "iPhone4,1", 480, 22, "APPS"},

@@ -166,16 +166,24 @@ TEST_F(HeadlessTest, SoundsPlayOnTheVirtualClock) {
     EXPECT_EQ(platform.headlessAudio().heard().size(), 1u);
 }
 
-TEST_F(HeadlessTest, ScreenshotsShowTheVisibleAreaStretched) {
+// A screenshot shows the visible area as a screen of its size would: stretched over a
+// screen of nearly its shape, with bands beside it on another.
+TEST_F(HeadlessTest, ScreenshotsShowTheVisibleAreaAsAScreenOfTheirSizeDoes) {
     auto sq = lib.create("Square");  // 20 x 20, red
     sq->setPosition(100, 300);
     platform.stage().addChild(sq);
+    auto beside = lib.create("Square");  // left of the visible area
+    beside->setPosition(-30, 300);
+    platform.stage().addChild(beside);
+    platform.setBackground(0x2B1745);
+    constexpr std::uint32_t backdrop = 0xFF2B1745;
     const std::string path = std::string(TEST_OUTPUT_DIR) + "/headless-shot.png";
     struct Case {
         int areaW, areaH, w, h;
-        bool squareShows;
+        double sx, sy, left;  // the scale each way, and the band at the left
     };
-    for (Case c : {Case{800, 480, 400, 240, true}, Case{800, 600, 1024, 768, true}, Case{800, 480, 1600, 600, true}}) {
+    for (Case c : {Case{800, 480, 400, 240, 0.5, 0.5, 0}, Case{800, 600, 1024, 768, 1.28, 1.28, 0},
+                   Case{800, 480, 1280, 800, 1.6, 800 / 480.0, 0}, Case{800, 480, 1600, 600, 1.25, 1.25, 300}}) {
         platform.setVisibleArea(c.areaW, c.areaH);
         EXPECT_EQ(platform.stage().stageWidth(), c.areaW);
         EXPECT_EQ(platform.stage().stageHeight(), c.areaH);
@@ -186,11 +194,14 @@ TEST_F(HeadlessTest, ScreenshotsShowTheVisibleAreaStretched) {
         ASSERT_TRUE(readPng(path, w, h, px, error)) << error;
         ASSERT_EQ(w, c.w);
         ASSERT_EQ(h, c.h);
-        double sx = double(c.w) / c.areaW, sy = double(c.h) / c.areaH;
-        auto at = [&](double x, double y) { return px[size_t(y * sy) * w + size_t(x * sx)]; };
+        auto at = [&](double x, double y) { return px[size_t(y * c.sy) * w + size_t(c.left + x * c.sx)]; };
         EXPECT_EQ(at(110, 310), 0xFFFF0000u);
-        EXPECT_EQ(at(95, 310), 0xFFFFFFFFu);
-        EXPECT_EQ(at(110, 325), 0xFFFFFFFFu);
+        EXPECT_EQ(at(95, 310), backdrop);
+        EXPECT_EQ(at(110, 325), backdrop);
+        // The band shows the backdrop, not what lies beside the visible area.
+        if (c.left > 0) {
+            EXPECT_EQ(at(-20, 310), backdrop);
+        }
     }
     platform.setVisibleArea(0, 480);  // ignored
     platform.setVisibleArea(800, -1);

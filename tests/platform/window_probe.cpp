@@ -1,6 +1,13 @@
 // A fixture button in a real window, for the window test: reports each press (in stage
 // coordinates, with what it hit), each click on the button, the back key, and the end.
-// It runs until the test ends it (SIGTERM, or the window closed), however long that takes.
+// At the start and after each change of the window's size it reads the window's picture
+// back and reports how it compares with the off-screen drawing ("look ... in WxH") and
+// where the round button shows in it ("button X Y W H in WxH", in pixels), then "ready
+// WxH". It runs until the test ends it (SIGTERM, or the window closed), however long that
+// takes.
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -29,6 +36,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "window_probe: %s\n", e.what());
         return 3;
     }
+    platform->setBackground(0x2B1745);  // the bands beside the picture show it
     SymbolLibrary lib(platform->assetRoot());
     lib.loadFolder("symbols");
     Stage& stage = platform->stage();
@@ -64,10 +72,19 @@ int main(int argc, char** argv) {
         return false;  // the default, which on a desktop is nothing
     };
     std::printf("renderer %s\n", platform->rendererName().c_str());
-    int ticks = 0;
+    int ticks = 0, lookedW = 0, lookedH = 0, sameSize = 0, lastW = 0, lastH = 0;
     platform->run([&] {
         stage.tick();
-        if (++ticks == 3) {
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(platform->renderer().sdl(), &outW, &outH);
+        sameSize = outW == lastW && outH == lastH ? sameSize + 1 : 0;
+        lastW = outW;
+        lastH = outH;
+        // Looked at once the window has kept its new size for a few ticks (the system's
+        // drawing surface follows a resize a moment later).
+        if (++ticks >= 3 && sameSize >= 3 && (outW != lookedW || outH != lookedH)) {
+            lookedW = outW;
+            lookedH = outH;
             std::vector<std::uint32_t> shown;
             int w = 0, h = 0;
             if (platform->capture(shown, w, h)) {
@@ -79,16 +96,31 @@ int main(int argc, char** argv) {
                             differ++;
                             break;
                         }
-                std::printf("look %ld of %zu pixels differ\n", differ, shown.size());
+                std::printf("look %ld of %zu pixels differ in %dx%d\n", differ, shown.size(), w, h);
+                // The button's pink, wherever it shows.
+                int x0 = w, y0 = h, x1 = -1, y1 = -1;
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        const std::uint32_t p = shown[size_t(y) * w + x];
+                        if (std::abs(int((p >> 16) & 0xFF) - 0xFF) < 40 && std::abs(int((p >> 8) & 0xFF) - 0x6F) < 40 &&
+                            std::abs(int(p & 0xFF) - 0xAE) < 40) {
+                            x0 = std::min(x0, x);
+                            y0 = std::min(y0, y);
+                            x1 = std::max(x1, x);
+                            y1 = std::max(y1, y);
+                        }
+                    }
+                std::printf("button %d %d %d %d in %dx%d\n", x0, y0, x1 - x0 + 1, y1 - y0 + 1, w, h);
                 if (!save.empty()) {
                     std::string error;
-                    writePng(save + "/window-" + platform->rendererName() + ".png", w, h, shown, error);
-                    writePng(save + "/offscreen.png", w, h, off, error);
+                    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+                    writePng(save + "/window-" + platform->rendererName() + "-" + size + ".png", w, h, shown, error);
+                    writePng(save + "/offscreen-" + size + ".png", w, h, off, error);
                 }
             } else {
                 std::printf("look unknown: cannot read the window back\n");
             }
-            std::printf("ready\n");
+            std::printf("ready %dx%d\n", outW, outH);
             std::fflush(stdout);
         }
     });

@@ -50,8 +50,13 @@ struct DamageTest : ::testing::Test, RenderFixture {};
 
 }  // namespace
 
-TEST_F(DamageTest, ChangesDrawnAloneGiveTheFullPicture) {
-    const int W = 960, H = 576;
+// On an output of the area's shape, on a 16:9 one it is stretched over (turns there are
+// skewed, drawn as triangles), and on one with bands beside the picture (objects wander
+// across the edges into them).
+class DamageOnOutputs : public DamageTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(DamageOnOutputs, ChangesDrawnAloneGiveTheFullPicture) {
+    const int W = GetParam().first, H = GetParam().second;
     Surface partial(W, H), full(W, H);
     std::mt19937 rng(11);
     auto pick = [&](int n) { return int(rng() % unsigned(n)); };
@@ -93,8 +98,8 @@ TEST_F(DamageTest, ChangesDrawnAloneGiveTheFullPicture) {
         }
         std::vector<Renderer::PixelRect> damaged;
         const bool standIn = partial.renderer->redrawNeeded();  // the last frame drew a stand-in
-        partial.renderer->drawChanges(*stage, W, H, 0xFFFFFF, damaged);
-        full.renderer->drawStage(*stage, W, H, 0xFFFFFF);
+        partial.renderer->drawChanges(*stage, W, H, 0x2B1745, damaged);
+        full.renderer->drawStage(*stage, W, H, 0x2B1745);
         for (const auto& r : damaged) partialPixels += long(r.w) * r.h;
         if (changes == 0 && frame > 0 && !standIn) {
             EXPECT_TRUE(damaged.empty());
@@ -104,6 +109,8 @@ TEST_F(DamageTest, ChangesDrawnAloneGiveTheFullPicture) {
     // Most frames redrew a small part of the picture.
     EXPECT_LT(partialPixels, 240L * W * H / 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Outputs, DamageOnOutputs, ::testing::Values(std::pair{960, 576}, std::pair{1024, 576}, std::pair{1100, 480}));
 
 TEST_F(DamageTest, OneMovingObjectRedrawsItsOwnBoxOnly) {
     const int W = 800, H = 480;

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "Pixels.h"
-#include "engine/render/ExactFit.h"
+#include "engine/render/ScreenFit.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/ShapeTest.h"
 
@@ -19,7 +19,7 @@ struct RenderTest : ::testing::Test, RenderFixture {
 
 // A stage point's pixel in a picture of the whole visible area.
 std::uint32_t atStage(const Shot& s, const Stage& stage, Point p) {
-    ExactFit fit{stage.stageWidth(), stage.stageHeight(), double(s.width), double(s.height)};
+    ScreenFit fit{stage.stageWidth(), stage.stageHeight(), double(s.width), double(s.height)};
     Point o = fit.toOutput(p);
     return s.at(int(std::floor(o.x)), int(std::floor(o.y)));
 }
@@ -28,7 +28,7 @@ std::uint32_t atStage(const Shot& s, const Stage& stage, Point p) {
 
 TEST_F(RenderTest, ArtLandsAtItsPositionAtEveryOutputSize) {
     place("Square", 100, 50);  // 20 x 20, red
-    for (auto [w, h] : {std::pair{800, 480}, {1600, 960}, {400, 240}, {1000, 300}}) {
+    for (auto [w, h] : {std::pair{800, 480}, {1600, 960}, {400, 240}, {860, 480}, {1600, 600}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         Shot s = draw(w, h);
         EXPECT_TRUE(near(atStage(s, *stage, {101, 51}), kRed));
@@ -60,8 +60,9 @@ TEST_F(RenderTest, CoverageFollowsTheFullTransform) {
         {"mirrored and rotated", 1, 1, 0, -1, 2, 20, 800, 480},
         {"skew from a scaled parent", 2, 0.7, 0, 1, 1, 40, 800, 480},
         {"rotated parent, scaled child", 1, 1, 25, 2.5, 0.8, 0, 800, 480},
-        {"rotation in a stretched window", 1, 1, 0, 1, 1, 30, 1000, 300},
-        {"scale in a stretched window", 1, 1, 0, 1.7, 1.3, 0, 1280, 1024},
+        {"rotation in a stretched window", 1, 1, 0, 1, 1, 30, 860, 480},
+        {"scale in a stretched window", 1, 1, 0, 1.7, 1.3, 0, 1280, 720},
+        {"rotation in a window with bands", 1, 1, 0, 1, 1, 30, 1600, 600},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,7 +79,7 @@ TEST_F(RenderTest, CoverageFollowsTheFullTransform) {
         bar->setRotation(c.rotation);
         Shot s = draw(c.outW, c.outH);
 
-        ExactFit fit{800, 480, double(c.outW), double(c.outH)};
+        ScreenFit fit{800, 480, double(c.outW), double(c.outH)};
         Matrix toLocal = (fit.view() * bar->concatenatedMatrix()).inverted();
         // How far (in local units) one and a half output pixels can reach.
         Matrix lin = toLocal;
@@ -216,8 +217,9 @@ TEST_F(RenderTest, EachDrawTakesTheCheapestExactPath) {
         {"mirrored", 1, 0, -1, 800, 480, &Renderer::Stats::copies},
         {"half turn", 1, 180, 1, 800, 480, &Renderer::Stats::copies},
         {"rotation", 1, 30, 1, 800, 480, &Renderer::Stats::rotatedCopies},
-        {"quarter turn in a stretched window", 1, 90, 1, 1000, 300, &Renderer::Stats::rotatedCopies},
-        {"rotation in a stretched window", 1, 30, 1, 1000, 300, &Renderer::Stats::triangleDraws},
+        {"quarter turn in a stretched window", 1, 90, 1, 860, 480, &Renderer::Stats::rotatedCopies},
+        {"rotation in a stretched window", 1, 30, 1, 860, 480, &Renderer::Stats::triangleDraws},
+        {"rotation in a window with bands", 1, 30, 1, 1000, 300, &Renderer::Stats::rotatedCopies},
         {"rotation under a scaled parent", 2, 30, 1, 800, 480, &Renderer::Stats::triangleDraws},
     };
     for (const Case& c : cases) {
@@ -326,23 +328,39 @@ TEST_F(RenderTest, TheVisibleAreaDecidesWhatShows) {
     EXPECT_TRUE(near(atStage(s, *stage, {110, 510}), kRed));
 }
 
-TEST(ExactFit, WindowAndStagePointsCorrespond) {
+// Screens of the shapes the visible areas are chosen for are filled; others keep the
+// picture's proportions, centred, with bands beside it.
+TEST(ScreenFit, WindowAndStagePointsCorrespond) {
     struct Case {
+        const char* name;
         double areaW, areaH, winW, winH;
+        bool fills;
+        Rect picture;
         Point window, stage;
     };
     const Case cases[] = {
-        {800, 480, 800, 480, {123, 45}, {123, 45}},
-        {800, 480, 1024, 768, {512, 384}, {400, 240}},
-        {800, 480, 1024, 768, {1024, 768}, {800, 480}},
-        {800, 480, 800, 600, {400, 300}, {400, 240}},
-        {800, 480, 1920, 1200, {96, 100}, {40, 40}},
-        {800, 600, 1920, 1080, {960, 540}, {400, 300}},
-        {800, 600, 1280, 720, {128, 72}, {80, 60}},
-        {800, 600, 800, 480, {400, 240}, {400, 300}},
+        {"the area itself", 800, 480, 800, 480, true, {0, 0, 800, 480}, {123, 45}, {123, 45}},
+        {"16:10", 800, 480, 1280, 800, true, {0, 0, 1280, 800}, {640, 400}, {400, 240}},
+        {"16:9", 800, 480, 1920, 1080, true, {0, 0, 1920, 1080}, {96, 90}, {40, 40}},
+        {"16:9 in odd pixels", 800, 480, 1366, 768, true, {0, 0, 1366, 768}, {1366, 768}, {800, 480}},
+        {"4:3", 800, 600, 1024, 768, true, {0, 0, 1024, 768}, {512, 384}, {400, 300}},
+        {"5:4", 800, 600, 1280, 1024, true, {0, 0, 1280, 1024}, {160, 256}, {100, 150}},
+        {"a phone turned sideways", 800, 480, 844, 390, false, {97, 0, 650, 390}, {422, 195}, {400, 240}},
+        {"a phone's corner", 800, 480, 844, 390, false, {97, 0, 650, 390}, {97, 0}, {0, 0}},
+        {"4:3 for the wide area", 800, 480, 1024, 768, false, {0, 77, 1024, 614.4}, {512, 384.2}, {400, 240}},
+        {"16:9 for the tall area", 800, 600, 1280, 720, false, {160, 0, 960, 720}, {640, 360}, {400, 300}},
+        {"a window of 2:1", 800, 480, 1000, 500, false, {83, 0, 2500.0 / 3, 500}, {83 + 625, 250}, {600, 240}},
+        {"a window upright", 800, 480, 480, 800, false, {0, 256, 480, 288}, {240, 400}, {400, 240}},
     };
     for (const Case& c : cases) {
-        ExactFit fit{c.areaW, c.areaH, c.winW, c.winH};
+        SCOPED_TRACE(c.name);
+        ScreenFit fit{c.areaW, c.areaH, c.winW, c.winH};
+        EXPECT_EQ(fit.fills(), c.fills);
+        const Rect p = fit.picture();
+        EXPECT_NEAR(p.x, c.picture.x, 1e-9);
+        EXPECT_NEAR(p.y, c.picture.y, 1e-9);
+        EXPECT_NEAR(p.width, c.picture.width, 1e-9);
+        EXPECT_NEAR(p.height, c.picture.height, 1e-9);
         Point s = fit.toStage(c.window), w = fit.toOutput(c.stage);
         EXPECT_NEAR(s.x, c.stage.x, 1e-9);
         EXPECT_NEAR(s.y, c.stage.y, 1e-9);
@@ -354,19 +372,90 @@ TEST(ExactFit, WindowAndStagePointsCorrespond) {
     }
 }
 
+// Whatever the output's shape, the picture is stretched one way against the other no
+// more than the devices' own screens stretch it, is as large as fits, and sits centred.
+TEST(ScreenFit, NoShapeDistortsThePictureMoreThanTheDevicesDo) {
+    int banded = 0;
+    for (auto [areaW, areaH] : {std::pair{800.0, 480.0}, {800.0, 600.0}})
+        for (int w = 120; w <= 3000; w += 37)
+            for (int h = 90; h <= 2400; h += 41) {
+                ScreenFit fit{areaW, areaH, double(w), double(h)};
+                const double stretch = fit.scaleX() / fit.scaleY();
+                ASSERT_LE(stretch, 1.08) << w << "x" << h;
+                ASSERT_GE(stretch, 1 / 1.08) << w << "x" << h;
+                const Rect p = fit.picture();
+                const bool across = p.x == 0 && std::fabs(p.width - w) < 1e-9;
+                const bool down = p.y == 0 && std::fabs(p.height - h) < 1e-9;
+                ASSERT_TRUE(across || down) << w << "x" << h << " does not reach two edges";
+                ASSERT_LE(std::fabs((w - p.right()) - p.x), 1.0) << w << "x" << h;
+                ASSERT_LE(std::fabs((h - p.bottom()) - p.y), 1.0) << w << "x" << h;
+                banded += !fit.fills();
+            }
+    EXPECT_GT(banded, 0);
+}
+
 TEST_F(RenderTest, StagePointsAppearAtTheirWindowPixels) {
-    // The square's corner at stage (80, 60) in an 800 x 600 area on a 16:9 window.
+    // The square's corner at stage (80, 60) in an 800 x 600 area on a 16:9 window: one
+    // scale, 1.2, and a band of 160 pixels each side.
     stage->setStageSize(800, 600);
     place("Square", 80, 60);
     Shot s = draw(1280, 720);
-    ExactFit fit{800, 600, 1280, 720};
-    Point corner = fit.toOutput({80, 60});  // (128, 72)
+    ScreenFit fit{800, 600, 1280, 720};
+    Point corner = fit.toOutput({80, 60});  // (256, 72)
+    EXPECT_EQ(corner.x, 256);
     EXPECT_TRUE(near(s.at(int(corner.x) + 1, int(corner.y) + 1), kRed));
     EXPECT_TRUE(near(s.at(int(corner.x) - 1, int(corner.y) + 1), kWhite));
     EXPECT_TRUE(near(s.at(int(corner.x) + 1, int(corner.y) - 1), kWhite));
-    Point far = fit.toOutput({100, 80});  // (160, 96)
+    Point far = fit.toOutput({100, 80});  // (280, 96)
     EXPECT_TRUE(near(s.at(int(far.x) - 1, int(far.y) - 1), kRed));
     EXPECT_TRUE(near(s.at(int(far.x) + 1, int(far.y) - 1), kWhite));
+}
+
+// The bands beside the picture show the backdrop only: art reaching past the visible
+// area is cut at its edge, and a round button stays round.
+TEST_F(RenderTest, BandsShowTheBackdropAndNothingOfTheStage) {
+    constexpr std::uint32_t kBackdrop = 0xFF2B1745;
+    place("Square", -15, 200);  // 20 x 20, across the left edge
+    place("Square", 790, 200);  // across the right edge
+    place("Square", 400, -10);  // across the top
+    auto button = place("RoundButton", 300, 240);  // radius 40
+    button->stop();
+    struct Case {
+        int w, h;
+    };
+    for (Case c : {Case{1000, 300}, Case{844, 390}, Case{600, 900}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        Shot s{c.w, c.h, offscreenCanvas().drawStage(*stage, c.w, c.h, 0x2B1745)};
+        ScreenFit fit{800, 480, double(c.w), double(c.h)};
+        ASSERT_FALSE(fit.fills());
+        const Rect p = fit.picture();
+        auto out = [&](Point stagePoint) {
+            Point o = fit.toOutput(stagePoint);
+            return s.at(int(std::floor(o.x)), int(std::floor(o.y)));
+        };
+        // Inside the edges the squares show; beyond them, the backdrop.
+        EXPECT_TRUE(near(out({2, 210}), kRed));
+        EXPECT_TRUE(near(out({798, 210}), kRed));
+        EXPECT_TRUE(near(out({410, 2}), kRed));
+        if (p.x > 2) {
+            EXPECT_TRUE(near(s.at(int(p.x) - 2, int(fit.toOutput({0, 210}).y)), kBackdrop));
+            EXPECT_TRUE(near(s.at(int(p.right()) + 1, int(fit.toOutput({0, 210}).y)), kBackdrop));
+        }
+        if (p.y > 2) EXPECT_TRUE(near(s.at(int(fit.toOutput({410, 0}).x), int(p.y) - 2), kBackdrop));
+        // The button's width and height on the output, measured along its middle.
+        const Point mid = fit.toOutput({300, 240});
+        auto run = [&](int dx, int dy) {
+            int n = 0;
+            for (int x = int(mid.x), y = int(mid.y); s.at(x, y) != 0xDEADBEEF && !near(s.at(x, y), kWhite, 60) &&
+                                                    !near(s.at(x, y), kBackdrop, 60);
+                 x += dx, y += dy)
+                ++n;
+            return n;
+        };
+        const double across = run(1, 0) + run(-1, 0), down = run(0, 1) + run(0, -1);
+        EXPECT_NEAR(across / down, 1.0, 0.05) << across << " x " << down;
+        if (HasFailure()) s.save("bands-" + std::to_string(c.w) + "x" + std::to_string(c.h));
+    }
 }
 
 TEST_F(RenderTest, OffScreenPictureOfASubtree) {
@@ -509,12 +598,13 @@ TEST_F(RenderTest, AScaleTweenUsesStepRastersAndSettlesOnAnExactOne) {
 
 TEST_F(RenderTest, TurningInAStretchedWindowDoesNotRasteriseEveryFrame) {
     auto bar = place("Bar", 300, 200);
+    bar->setScale(4);  // large enough that the window's slight stretch skews it visibly
     bar->setRotation(5);
-    draw(1000, 300);
+    draw(860, 480);
     renderer().resetCounters();
     for (int angle = 6; angle < 80; ++angle) {  // a skewed draw every frame
         bar->setRotation(angle);
-        draw(1000, 300);
+        draw(860, 480);
     }
     EXPECT_GE(renderer().stats().triangleDraws, 70u);
     EXPECT_LE(renderer().stats().artRasters, 2u);

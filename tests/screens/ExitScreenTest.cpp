@@ -50,8 +50,9 @@ TEST_F(ExitScreenTest, YesAndNoActOnlyOnceThePanelHasArrived) {
         game->createExitScreen();
         platform.tick(c.ticks);
         heard.clear();
-        // A press is enough: the panel answers pointer-down.
-        EXPECT_EQ(press(std::string("exitpopup.") + c.button), c.button);
+        // A press is enough: the panel answers pointer-down. At first the panel is still
+        // above the screen, where nothing can be pressed.
+        EXPECT_EQ(press(std::string("exitpopup.") + c.button), c.ticks > 0 ? c.button : "");
         platform.stage().pointerUp({-10, -10});
         EXPECT_EQ(heardLine("sound play SOUND_CLICK"), c.acts);
         const bool yes = std::string(c.button) == "btnYes";

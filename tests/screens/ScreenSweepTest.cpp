@@ -152,6 +152,9 @@ struct ScreenSweepTest : ::testing::Test {
             for (auto* b : buttons) {
                 if (!b->visibleOnStage() || !takesPresses(b)) continue;
                 engine::Point p = b->bounds(nullptr).centre();
+                // Outside the visible area (sliding in) it is not seen, nor pressed.
+                if (!engine::Rect{0, 0, platform.stage().stageWidth(), platform.stage().stageHeight()}.contains(p))
+                    continue;
                 engine::DisplayObject* target = platform.stage().targetAt(p);
                 ++checked;
                 const bool reached = target == b || target->isDescendantOf(b);
