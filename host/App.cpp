@@ -55,7 +55,7 @@ bool parseSize(const std::string& s, int& w, int& h) {
 
 const char* AppOptions::usage() {
     return "usage: limelight [--headless] [--seed N] [--platform android|amz|ios] [--screen WxH] [--module PATH]"
-           " [--assets DIR] [--analytics FILE]";
+           " [--assets DIR] [--analytics FILE] [--no-close]";
 }
 
 bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::string& error) {
@@ -72,6 +72,8 @@ bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::
         std::string v;
         if (a == "--headless") {
             out.headless = true;
+        } else if (a == "--no-close") {
+            out.noClose = true;
         } else if (a == "--seed") {
             std::uint64_t s = 0;
             if (!value(v)) return false;

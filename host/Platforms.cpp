@@ -66,9 +66,10 @@ std::string assetRoot(const AppOptions& options, std::string& error) {
     return (ec ? dir : absolute).lexically_normal().string();
 }
 
-std::unique_ptr<engine::BasicPlatform> makePlatform(const AppOptions& options, std::string& error) {
-    const std::string assets = assetRoot(options, error);
-    if (assets.empty()) return nullptr;
+namespace {
+
+std::unique_ptr<engine::BasicPlatform> openPlatform(const AppOptions& options, const std::string& assets,
+                                                    std::string& error) {
     if (options.headless) {
         engine::HeadlessOptions h;
         h.assetRoot = assets;
@@ -107,4 +108,14 @@ std::unique_ptr<engine::BasicPlatform> makePlatform(const AppOptions& options, s
         error = e.what();
         return nullptr;
     }
+}
+
+}  // namespace
+
+std::unique_ptr<engine::BasicPlatform> makePlatform(const AppOptions& options, std::string& error) {
+    const std::string assets = assetRoot(options, error);
+    if (assets.empty()) return nullptr;
+    std::unique_ptr<engine::BasicPlatform> p = openPlatform(options, assets, error);
+    if (p && options.noClose) p->setClosesItself(false);
+    return p;
 }

@@ -1,5 +1,6 @@
 // limelight [--headless] [--seed N] [--platform android|amz|ios] [--screen WxH] [--module PATH]
-//           [--assets DIR] [--analytics FILE] [--script FILE] [--record FILE] [--help] [--version]
+//           [--assets DIR] [--analytics FILE] [--no-close] [--script FILE] [--record FILE] [--help]
+//           [--version]
 #include <iostream>
 #include <string>
 
@@ -31,6 +32,8 @@ const char* help() {
            "                      and sounds/) instead of the ones installed with the game\n"
            "  --analytics FILE    append the screens the game shows to FILE, one JSON object a\n"
            "                      line (without it no file gets them)\n"
+           "  --no-close          play as the web page does, which cannot close itself: the\n"
+           "                      welcome screen offers no close button\n"
            "  --help              show this help and end\n"
            "  --version           show the version and end\n";
 }

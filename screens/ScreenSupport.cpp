@@ -39,6 +39,14 @@ engine::Clip* clipNamed(const engine::Container& in, std::string_view name) {
     return in.child<engine::Clip>(name);
 }
 
+engine::DisplayObject* findNamed(const engine::Container& in, std::string_view name) {
+    if (engine::DisplayObject* here = in.childByName(name)) return here;
+    for (const engine::DisplayPtr& c : in.children())
+        if (const engine::Container* box = c ? c->asContainer() : nullptr)
+            if (engine::DisplayObject* found = findNamed(*box, name)) return found;
+    return nullptr;
+}
+
 void handBackToHost(const engine::DisplayObject& screen) {
     auto* game = dynamic_cast<Limelight*>(screen.parent());
     if (!game) return;

@@ -25,6 +25,9 @@ void showPointer(const engine::DisplayObject* o);
 
 // A direct child that is a clip, or null.
 engine::Clip* clipNamed(const engine::Container& in, std::string_view name);
+// The first element of that name at any depth below `in` (children before their
+// children), or null.
+engine::DisplayObject* findNamed(const engine::Container& in, std::string_view name);
 
 // The win and lose screens' hand-back: when the screen still sits in the controller and
 // the controller in a host that offers it, the host's backBtn_Press.

@@ -2,12 +2,16 @@
 
 #include "audio/SoundController_Limelight.h"
 #include "engine/assets/ClassRegistry.h"
+#include "engine/platform/Platform.h"
 #include "game/Limelight.h"
 #include "screens/ScreenSupport.h"
 
 using engine::EventType;
 
 void Welcome_Limelight::init() {
+    // Where the game cannot close itself (a web page), no button offers to.
+    if (engine::Platform* p = engine::platform(); p && !p->closesItself())
+        if (engine::DisplayObject* close = screens::findNamed(*this, "BtnClose")) close->setVisible(false);
     addListener(EventType::Click, this, [this](engine::Event& e) { onClick(e); }, weak_from_this());
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 #include "engine/display/Clip.h"
 
-// The main menu: Play, Instructions, Settings and Close. The music and effects toggles
-// placed on it act by themselves.
+// The main menu: Play, Instructions, Settings and Close (hidden where the game cannot
+// close itself, in a web page). The music and effects toggles placed on it act by
+// themselves.
 class Welcome_Limelight : public engine::Clip {
 public:
     // Starts listening for clicks; a second call adds nothing.

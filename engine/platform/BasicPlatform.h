@@ -54,6 +54,8 @@ public:
     void trackScreen(const std::string& name) override;
     void requestExit() override;
     bool exitRequested() const override { return exitRequested_; }
+    bool closesItself() const override { return closesItself_; }
+    void setClosesItself(bool on) { closesItself_ = on; }
     void setKeepAwake(bool on) override { keepAwake_ = on; }
     bool keepAwake() const { return keepAwake_; }
     DeviceInfo deviceInfo() const override { return device_; }
@@ -130,7 +132,7 @@ private:
     std::uint64_t ticks_ = 0;
     int areaWidth_ = 800, areaHeight_ = 480, frameRate_ = 25;
     std::uint32_t background_ = 0xFFFFFF;
-    bool exitRequested_ = false, keepAwake_ = false, active_ = true;
+    bool exitRequested_ = false, keepAwake_ = false, active_ = true, closesItself_ = true;
 };
 
 }  // namespace engine

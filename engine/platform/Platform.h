@@ -54,6 +54,10 @@ public:
     virtual void trackScreen(const std::string& name) = 0;
     virtual void requestExit() = 0;
     virtual bool exitRequested() const = 0;
+    // Whether the application can end itself (close its window). A web page cannot close
+    // its tab: there an exit leaves the page as the browser's back does, and nothing
+    // should offer to close the game.
+    virtual bool closesItself() const { return true; }
     virtual void setKeepAwake(bool on) = 0;
     virtual DeviceInfo deviceInfo() const = 0;
     // How the device is held now, numbered as AppEvents::orientationChanging numbers it

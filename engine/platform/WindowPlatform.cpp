@@ -115,6 +115,10 @@ WindowPlatform::WindowPlatform(WindowOptions options)
     audio_ = std::make_unique<MixerAudioDevice>();
     if (!audio_->hasSound()) std::cerr << "limelight: no sound: " << audio_->silentReason() << "\n";
     setAnalytics(makeAnalyticsSink(options_.analyticsFile));
+#ifdef __EMSCRIPTEN__
+    // A page cannot close its tab; leaving it is the page's business (it goes back).
+    setClosesItself(false);
+#endif
 #ifndef __ANDROID__
     // Escape is the back key, but a desktop has no default for it: where the game does
     // not take it (the preloader), it does nothing rather than closing the window.

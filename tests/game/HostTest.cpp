@@ -321,11 +321,12 @@ TEST(HostLifecycle, NoOrientationGuardElsewhere) {
 
 TEST(HostOptions, CommandLine) {
     const char* ok[] = {"limelight", "--headless", "--seed", "42", "--platform", "ios", "--screen", "1024x768",
-                        "--module", "/tmp/x.so", "--script", "a.txt"};
+                        "--module", "/tmp/x.so", "--script", "a.txt", "--no-close"};
     AppOptions o;
     std::string error;
-    ASSERT_TRUE(AppOptions::parse(12, ok, o, error)) << error;
+    ASSERT_TRUE(AppOptions::parse(13, ok, o, error)) << error;
     EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.noClose);
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.platform, "ios");
     EXPECT_EQ(o.screenWidth, 1024);

@@ -86,6 +86,12 @@ struct GameFixture : ::testing::Test {
         platform.stage().pointerDown(p);
         return platform.stage().targetAt(p)->name();
     }
+    std::string tapAt(engine::Point p) {
+        platform.stage().pointerDown(p);
+        std::string got = platform.stage().targetAt(p)->name();
+        platform.stage().pointerUp(p);
+        return got;
+    }
     std::string tap(const std::string& path) {
         engine::Point p = centre(path);
         std::string got = press(path);

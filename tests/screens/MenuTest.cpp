@@ -60,6 +60,22 @@ TEST_F(MenuTest, CloseEndsTheApplicationWithoutAConfirmation) {
     EXPECT_EQ(musicVolume(), 40);
 }
 
+// A web page cannot close itself: there the welcome screen offers no close button, and
+// a tap where it would be closes nothing.
+TEST_F(MenuTest, InAPageTheWelcomeScreenOffersNoClose) {
+    ASSERT_TRUE(find("BtnClose"));
+    const engine::Point where = find("BtnClose")->bounds(nullptr).centre();
+    platform.closes = false;
+    game->createWelcome();
+    ASSERT_TRUE(find("BtnClose"));
+    EXPECT_FALSE(find("BtnClose")->visible());
+    EXPECT_NE(tapAt(where), "BtnClose");
+    EXPECT_FALSE(platform.exitRequested());
+    EXPECT_FALSE(game->goingToClose);
+    EXPECT_EQ(tap("BtnSetting"), "BtnSetting");
+    EXPECT_EQ(game->MainGameState, "setting");
+}
+
 TEST_F(MenuTest, ClosingAnOverlayRevealsTheSameWelcomeScreenStillListening) {
     std::shared_ptr<Welcome_Limelight> welcome = game->welcome;
     tap("BtnInstruction");

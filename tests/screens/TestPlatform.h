@@ -37,6 +37,7 @@ public:
     void trackScreen(const std::string& name) override { screens.push_back(name); }
     void requestExit() override { exit_ = true; }
     bool exitRequested() const override { return exit_; }
+    bool closesItself() const override { return closes; }
     void setKeepAwake(bool) override {}
     engine::DeviceInfo deviceInfo() const override { return {}; }
     void setVisibleArea(int, int) override {}
@@ -54,6 +55,7 @@ public:
 
     std::vector<std::string> requested, opened, screens;
     std::vector<bool> openedInNewWindow;
+    bool closes = true;  // false: as a web page, which cannot close itself
 
 private:
     std::string assets_;
