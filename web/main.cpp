@@ -41,19 +41,27 @@ struct Page {
 
 Page* page = nullptr;
 
+// The game has left (its exit confirmation): the page leaves too.
+void end() {
+    page->ended = true;
+    emscripten_cancel_main_loop();
+    EM_ASM(if (Module.onGameEnded) Module.onGameEnded(););
+}
+
 // At every animation frame (60 a second or so): a tick when its time has come. After a
-// stall (a hidden tab, a slow frame) the schedule starts again rather than racing.
+// stall (a hidden tab, a slow frame) the schedule starts again rather than racing. When
+// the page's script runs the ticks, the frames only watch for the game's exit.
 void animationFrame() {
-    if (!page || page->automated || page->ended) return;
+    if (!page || page->ended) return;
+    if (page->automated) {
+        if (page->platform->exitRequested()) end();
+        return;
+    }
     const double now = emscripten_get_now();
     const double period = 1000.0 / page->platform->frameRate();
     if (now + 1 < page->next) return;
     page->next = now - page->next > 4 * period ? now + period : page->next + period;
-    if (!page->window->step()) {
-        page->ended = true;
-        emscripten_cancel_main_loop();
-        EM_ASM(if (Module.onGameEnded) Module.onGameEnded(););
-    }
+    if (!page->window->step()) end();
 }
 
 }  // namespace

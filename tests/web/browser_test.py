@@ -7,8 +7,12 @@ scenario of tests/scenarios/ through the automation protocol the page exposes: t
 presses, releases and drags become real touch events at the points the game names,
 everything else is a protocol command. Each scenario must end with every command
 answered "ok", as it does natively. Then the page's picture of the welcome screen is
-compared with the native renderer's at the same tick, and the back gesture and a hidden
-page are checked to reach the game as the back key and deactivate.
+compared with the native renderer's at the same tick (the native game told it cannot
+close itself, as a page cannot), and the back gesture and a hidden page are checked to
+reach the game as the back key and deactivate. Opened upright and turned, as a phone and
+a tablet are, and in a desktop window dragged wide, the round buttons stay round where
+they show and a tap on their middle presses them. The exit confirmation's Yes leaves
+the page as the browser's back does; the welcome screen offers no close button.
 
 Exit status 77 (skipped) with a message when Chromium or the web build is missing.
 """
@@ -136,7 +140,7 @@ def native_picture(limelight, script_lines, out):
         f.write("\n".join(script_lines + ["screenshot " + out]) + "\n")
         script = f.name
     try:
-        subprocess.run([limelight, "--headless", "--seed", "7", "--script", script], check=True,
+        subprocess.run([limelight, "--headless", "--no-close", "--seed", "7", "--script", script], check=True,
                        stdout=subprocess.DEVNULL, env=dict(os.environ, SDL_AUDIODRIVER="dummy"), timeout=120)
     finally:
         os.unlink(script)
@@ -187,6 +191,8 @@ def main():
                     failures.append("the page's picture of the %s differs from the native one: %s" % (name, result))
 
             failures += lifecycle_checks(page)
+        failures += shape_checks(url)
+        failures += leaving_checks(url)
         # Once loaded, the page starts again without a network.
         with Browser(WIDTH, HEIGHT, touch=True) as b:
             failures += offline_check(b, url)
@@ -254,6 +260,194 @@ def lifecycle_checks(page):
     if b.evaluate("getComputedStyle(document.getElementById('turn')).display") != "flex":
         failures.append("held upright, the page did not ask to be turned sideways")
     b.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=1, mobile=False)
+    return failures
+
+
+BACKDROP = (0x2B, 0x17, 0x45)
+
+
+def near(a, b, tolerance=10):
+    return all(abs(x - y) <= tolerance for x, y in zip(a, b))
+
+
+def pixel(shot, x, y):
+    i = (y * shot.width + x) * 3
+    return tuple(shot.rgb[i:i + 3])
+
+
+def green_box(shot):
+    """The box (x, y, w, h) of the green round button in the picture: the preloader's
+    start button, or the welcome screen's Play (the only green on either)."""
+    x0, y0, x1, y1 = shot.width, shot.height, -1, -1
+    rgb = shot.rgb
+    for y in range(0, shot.height):
+        row = y * shot.width * 3
+        for x in range(0, shot.width):
+            r, g, b = rgb[row + 3 * x], rgb[row + 3 * x + 1], rgb[row + 3 * x + 2]
+            if g > r + 40 and g > b + 10:
+                x0, y0, x1, y1 = min(x0, x), min(y0, y), max(x1, x), max(y1, y)
+    return (x0, y0, x1 - x0 + 1, y1 - y0 + 1) if x1 >= 0 else None
+
+
+def hold(b, size, mobile=True):
+    """The device held (or the window dragged) to width x height, its screen as large."""
+    w, h = size
+    if not mobile:
+        b.call("Emulation.setDeviceMetricsOverride", width=w, height=h, deviceScaleFactor=1, mobile=False)
+        return
+    b.call("Emulation.setDeviceMetricsOverride", width=w, height=h, deviceScaleFactor=1, mobile=True,
+           screenWidth=w, screenHeight=h,
+           screenOrientation={"type": "portraitPrimary", "angle": 0} if h > w else
+           {"type": "landscapePrimary", "angle": 90})
+
+
+def settle(page, check, seconds=5):
+    # The browser reports some things a moment later (popstate, a resize): tick on until
+    # they have reached the game, or give up.
+    deadline = time.time() + seconds
+    while True:
+        page.take_input()
+        page.ok("tick")
+        if check() or time.time() > deadline:
+            return check()
+        time.sleep(0.05)
+
+
+def round_button(page, what, bands, pressed, tolerance, mouse=False):
+    """The green round button as the page shows it: round within `tolerance`, the bands
+    beside the picture (or none) as expected, and a tap on its middle, where it shows,
+    presses it (`pressed` tells)."""
+    failures, b = [], page.b
+    page.ok("tick")
+    shot = read_png_bytes(b.screenshot())
+    box = green_box(shot)
+    if not box or box[2] < 20:
+        return ["%s: the round button does not show" % what]
+    x, y, w, h = box
+    print("%s: the round button shows %d x %d at (%d, %d) in %d x %d" % (what, w, h, x, y, shot.width, shot.height))
+    if abs(w / h - 1) > tolerance:
+        failures.append("%s: the round button shows %d x %d pixels, %.2f times wider than tall" % (what, w, h, w / h))
+    side = pixel(shot, 2, shot.height // 2), pixel(shot, shot.width - 3, shot.height // 2)
+    top = pixel(shot, shot.width // 2, 2), pixel(shot, shot.width // 2, shot.height - 3)
+    banded = all(near(p, BACKDROP) for p in side) or all(near(p, BACKDROP) for p in top)
+    if banded != bands:
+        failures.append("%s: %s" % (what, "no bands of the backdrop beside the picture" if bands else
+                                    "bands where the picture should fill the page"))
+    cx, cy = x + w / 2, y + h / 2
+    if mouse:
+        b.mouse("mousePressed", cx, cy)
+        b.mouse("mouseReleased", cx, cy)
+    else:
+        b.touch("touchStart", cx, cy)
+        b.touch("touchEnd")
+    if not settle(page, pressed):
+        failures.append("%s: a tap on the middle of the round button, at (%d, %d), did not press it" % (what, cx, cy))
+    return failures
+
+
+def shape_checks(url):
+    """Opened upright and turned sideways, as phones and tablets are when a link is
+    opened, and a desktop window dragged wide: the picture keeps its shape."""
+    failures = []
+    on_welcome = lambda page: "Welcome_Limelight" in page.ok("get screens")
+    on_tutorial = lambda page: "Tutorial_Limelight" in page.ok("get screens")
+    # Upright, turned, bands once turned, how round.
+    for name, upright, turned, bands, tolerance in (
+            ("a phone", (390, 844), (844, 390), True, 0.03),
+            ("a 16:10 tablet", (800, 1280), (1280, 800), False, 0.05)):
+        with Browser(*upright, touch=True) as b:
+            page = Page(b, url)
+            hold(b, upright)
+            page.load()
+            page.ok("until exists start2 == true within 400")
+            page.ok("tick 10")
+            hold(b, turned)
+            if not settle(page, lambda: b.evaluate("[Module.canvas.width, Module.canvas.height]") == list(turned)
+                          and b.evaluate("getComputedStyle(document.getElementById('turn')).display") == "none"):
+                failures.append("%s turned: the page did not follow to %d x %d" % ((name,) + turned))
+                continue
+            what = "%s opened upright at %d x %d and turned" % ((name,) + upright)
+            failures += round_button(page, what + ", the start button", bands,
+                                     lambda: page.ok("get host.GameState") == "play", tolerance)
+            if not settle(page, lambda: on_welcome(page)):
+                failures.append("%s: the welcome screen did not come" % what)
+                continue
+            page.ok("tick 30")
+            failures += round_button(page, what + ", Play", bands, lambda: on_tutorial(page), tolerance)
+    # A desktop window, played with the mouse, dragged wide on the welcome screen.
+    with Browser(WIDTH, HEIGHT, touch=False) as b:
+        page = Page(b, url)
+        page.load()
+        for line in ("until exists start2 == true within 400", "tick 10", "tap start2",
+                     "until screens ~ Welcome_Limelight within 50", "tick 30"):
+            page.run(line)
+        hold(b, (1200, 500), mobile=False)
+        settle(page, lambda: b.evaluate("[Module.canvas.width, Module.canvas.height]") == [1200, 500])
+        failures += round_button(page, "a window dragged to 1200 x 500, Play", True, lambda: on_tutorial(page), 0.03,
+                                 mouse=True)
+    return failures
+
+
+def leaving_checks(url):
+    """The welcome screen offers no close button (a page cannot close itself); the exit
+    confirmation's Yes leaves the page as the browser's back does, back to the page
+    before; opened on its own, with no page before, the page offers to play again."""
+    failures = []
+
+    def to_confirmation(page):
+        b = page.b
+        for line in ("until exists start2 == true within 400", "tick 10", "tap start2",
+                     "until screens ~ Welcome_Limelight within 50", "tick 30"):
+            page.run(line)
+        reply = page.command("get target BtnClose")[-1]
+        if not reply.startswith("error"):
+            failures.append("the welcome screen in the page offers a close button (at %s)" % reply)
+        shot = read_png_bytes(b.screenshot())
+        orange = sum(1 for y in range(4, 84) for x in range(712, 792)
+                     if (lambda p: p[0] > 220 and 90 < p[1] < 180 and p[2] < 140)(pixel(shot, x, y)))
+        if orange > 20:
+            failures.append("the welcome screen in the page shows the close button's orange X (%d pixels)" % orange)
+        b.evaluate("history.back(), 1")  # the back key brings the confirmation
+        settle(page, lambda: "ExitScreen_Limelight" in page.ok("get screens"))
+        page.ok("tick 20")  # the panel slides in for 0.6 seconds
+
+    with Browser(WIDTH, HEIGHT, touch=True) as b:
+        page = Page(b, url)
+        b.wait_for("location.href === 'about:blank'", 20)
+        page.load()
+        to_confirmation(page)
+        page.run("tap btnYes")
+        # The page goes while it is asked where it is: asked again until it is gone.
+        deadline, where = time.time() + 20, None
+        while where != "about:blank" and time.time() < deadline:
+            try:
+                where = b.evaluate("location.href")
+            except BrowserError:
+                pass
+            time.sleep(0.1)
+        if where != "about:blank":
+            failures.append("Yes on the exit confirmation did not go back to the page before: %s" % where)
+
+    # Opened on its own, the first page of its tab: nothing to go back to.
+    first = url + "index.html?automation&nocache&seed=7"
+    with Browser(WIDTH, HEIGHT, touch=True, first=first) as b:
+        page = Page(b, url)
+        b.wait_for("window.limelightReady === true", 90)
+        page.down = False
+        page.area = [float(v) for v in page.ok("get area").split()]
+        page.size = b.evaluate("[innerWidth, innerHeight]")
+        to_confirmation(page)
+        page.run("tap btnYes")
+        try:
+            b.wait_for("getComputedStyle(document.querySelector('#loading .again')).display === 'block'", 20)
+            x, y = b.evaluate("(r => [r.left + r.width / 2, r.top + r.height / 2])"
+                              "(document.querySelector('#loading .again').getBoundingClientRect())")
+            b.evaluate("window.beforeAgain = true")
+            b.touch("touchStart", x, y)
+            b.touch("touchEnd")
+            b.wait_for("!window.beforeAgain && window.limelightReady === true", 90)
+        except BrowserError as e:
+            failures.append("opened on its own, Yes left no way to play again: %s" % e)
     return failures
 
 

@@ -28,8 +28,10 @@ class BrowserError(RuntimeError):
 
 
 class Browser:
-    def __init__(self, width=800, height=480, touch=True, scale=1):
+    def __init__(self, width=800, height=480, touch=True, scale=1, first="about:blank"):
+        # `first`: the address the browser's tab opens with, the first page of its history.
         self.width, self.height, self.touch_enabled, self.scale = width, height, touch, scale
+        self.first = first
         self.next_id = 0
         self.session = None
         self.events = []
@@ -47,7 +49,7 @@ class Browser:
                 "--user-data-dir=" + self.profile, "--window-size=%d,%d" % (self.width, self.height),
                 "--autoplay-policy=user-gesture-required", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                 "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
-                "--disable-backgrounding-occluded-windows", "--mute-audio", "about:blank"]
+                "--disable-backgrounding-occluded-windows", "--mute-audio", self.first]
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")
 
@@ -65,10 +67,15 @@ class Browser:
         self.session = self.call("Target.attachToTarget", targetId=page["targetId"], flatten=True)["sessionId"]
         self.call("Page.enable")
         self.call("Runtime.enable")
+        # A device whose screen the page fills (headless, the screen is otherwise 800 x 600
+        # whatever the window).
         self.call("Emulation.setDeviceMetricsOverride", width=self.width, height=self.height,
-                  deviceScaleFactor=self.scale, mobile=False)
+                  deviceScaleFactor=self.scale, mobile=False, screenWidth=self.width, screenHeight=self.height)
         if self.touch_enabled:
             self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        if self.first != "about:blank":
+            # Opened before the emulation was set: again, now with it (still its first page).
+            self.call("Page.reload", ignoreCache=True)
         return self
 
     def __exit__(self, *exc):
