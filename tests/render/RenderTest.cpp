@@ -441,7 +441,9 @@ TEST_F(RenderTest, BandsShowTheBackdropAndNothingOfTheStage) {
             EXPECT_TRUE(near(s.at(int(p.x) - 2, int(fit.toOutput({0, 210}).y)), kBackdrop));
             EXPECT_TRUE(near(s.at(int(p.right()) + 1, int(fit.toOutput({0, 210}).y)), kBackdrop));
         }
-        if (p.y > 2) EXPECT_TRUE(near(s.at(int(fit.toOutput({410, 0}).x), int(p.y) - 2), kBackdrop));
+        if (p.y > 2) {
+            EXPECT_TRUE(near(s.at(int(fit.toOutput({410, 0}).x), int(p.y) - 2), kBackdrop));
+        }
         // The button's width and height on the output, measured along its middle.
         const Point mid = fit.toOutput({300, 240});
         auto run = [&](int dx, int dy) {
