@@ -332,9 +332,11 @@ void Renderer::drawChanges(const Stage& stage, int outputWidth, int outputHeight
         return;
     }
     beginFrame(outputWidth, outputHeight);
-    output_ = {0, 0, double(outputWidth), double(outputHeight)};
-    SDL_SetRenderDrawColor(sdl_, (background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF, 0xFF);
+    // The stage's pixels: as drawStage draws them, so that what is cut at a band's edge
+    // is cut alike.
     const Rect picture = pictureBox(fit);
+    output_ = picture;
+    SDL_SetRenderDrawColor(sdl_, (background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF, 0xFF);
     for (const PixelRect& r : damaged) {
         SDL_Rect cr{r.x, r.y, r.w, r.h};
         SDL_RenderSetClipRect(sdl_, &cr);
@@ -872,9 +874,6 @@ void Renderer::blit(Texture& t, const Matrix& a, double alpha) {
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     SDL_RenderGeometry(sdl_, tex, v.data(), int(v.size()), idx.data(), int(idx.size()));
     stats_.triangleDraws++;
-    // Triangles cut to a region sample a little differently from whole ones, as a
-    // clipped scaled copy does.
-    if (drawing_) scaledCopies_.insert(drawing_);
 }
 
 namespace {

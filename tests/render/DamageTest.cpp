@@ -50,9 +50,9 @@ struct DamageTest : ::testing::Test, RenderFixture {};
 
 }  // namespace
 
-// On an output of the area's shape, on a 16:9 one it is stretched over (turns there are
-// skewed, drawn as triangles), and on one with bands beside the picture (objects wander
-// across the edges into them).
+// On an output of the area's shape, on a 16:9 one it is stretched over (turned art is
+// skewed there), and on one with bands beside the picture (objects wander across the
+// edges into them, turned ones too).
 class DamageOnOutputs : public DamageTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(DamageOnOutputs, ChangesDrawnAloneGiveTheFullPicture) {

@@ -149,7 +149,7 @@ TEST_F(RenderTest, TurnedAndScaledArtKeepsSmoothEdges) {
         renderer().clearCache();
         Shot fresh = draw(c.outW, c.outH);
 
-        ExactFit fit{800, 480, double(c.outW), double(c.outH)};
+        ScreenFit fit{800, 480, double(c.outW), double(c.outH)};
         const Matrix toPixels = fit.view() * bar->concatenatedMatrix();
         const Matrix toLocal = toPixels.inverted();
         const Rect box = toPixels.applyToRect({0, 0, 40, 10});
