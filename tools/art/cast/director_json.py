@@ -1,16 +1,12 @@
 #!/usr/bin/env python3
 """Writes assets/symbols/director.json: the director at rest, his three praise
 dialogues and his thinking bubble."""
-import json
 import math
-import os
-import sys
 
 import director_svg
-from rig import T, R, S, mul, about, apply, key_of, placement_keys, sample, spans_of, rnd
+from kit import Symbols, graphics, placement_keys, text, write_alone
+from rig import R, S, T, about, key_of, mul, sample, spans_of
 
-OFF = director_svg.OFFSETS
-SVG = "art/director.svg"
 GROUND = (150.0, 290.0)
 NECK = (150.0, 160.0)
 BODY = (150.0, 213.0)
@@ -19,14 +15,9 @@ EL_R, EL_L = (106.5, 203.0), (193.5, 203.0)
 UP, LO = 20.0, 25.0
 
 REST = dict(y=0.0, sy=1.0, lean=0.0, head=0.0, ru=4.0, rl=-3.0, lu=4.0, ll=-3.0)
-SYM = {}
-
-
-def g(pid, pivot, **kw):
-    o = OFF[pid]
-    d = {"graphic": f"{SVG}#{pid}", "origin": [rnd(pivot[0] + o[0]), rnd(pivot[1] + o[1])]}
-    d.update(kw)
-    return d
+SYM = Symbols()
+sym = SYM.add
+g = graphics("art/director.svg", director_svg.OFFSETS)
 
 
 def world(p):
@@ -71,14 +62,6 @@ def layers_of(params, eyes, mouth, hand_r, hand_l, extras=()):
     return out
 
 
-def sym(name, frames, layers, labels=None):
-    d = {"frames": frames}
-    if labels:
-        d["labels"] = [{"name": a, "frame": b} for a, b in labels]
-    d["layers"] = layers
-    SYM[name] = d
-
-
 # ---------------------------------------------------------------- at rest
 n = 48
 idle = []
@@ -97,7 +80,7 @@ LOWER = dict(lu=-6.0, ll=-10.0, ru=24.0, rl=-20.0, head=-1.0, lean=0.0)
 SPEAK = dict(lu=-60.0, ll=-120.0, ru=78.0, rl=98.0, head=-4.0, lean=-2.0)
 
 
-def word(text, size, at, last, wide):
+def word(words, size, at, last, wide):
     """The word in a starburst that pops up in front of the megaphone."""
     pop = [{"frame": at, "x": 118, "y": -205, "scale": 0.3, "rotation": -8, "tween": "backOut"},
            {"frame": at + 3, "x": 118, "y": -205, "scale": 1.0, "rotation": 0, "tween": "quadInOut"},
@@ -110,13 +93,13 @@ def word(text, size, at, last, wide):
         k["scaleX"], k["scaleY"] = round(s * wide, 3), round(s * (1 + (wide - 1) * 0.4), 3)
         bk.append(k)
     burst = g("dir_speech_burst", (0, 0), frames=[at, last], keys=bk)
-    txt = {"text": {"value": text, "font": "Comic Neue", "size": size, "color": "#3B2A4A", "align": "center",
-                    "box": [-70, -size * 0.62, 140, size * 1.3], "bold": True},
-           "frames": [at, last], "keys": [dict(k) for k in pop]}
+    txt = text(words, size, [-70, -size * 0.62, 140, size * 1.3], frames=[at, last], keys=[dict(k) for k in pop])
     return [{"name": "burst", "placements": [burst]}, {"name": "word", "placements": [txt]}]
 
 
-def praise(name, frames, sound_frame, text, size, wide):
+def praise(frames, sound_frame, words, size, wide):
+    """The layers of a praise of `frames` frames: he lifts the megaphone and says `words`
+    (heard on `sound_frame`), which pop up in a burst `wide` times the word's width."""
     keys = [(1, {}, "backOut"), (4, SPEAK, "linear"), (frames - 3, SPEAK, "quadOut"),
             (frames - 1, LOWER, "quadOut"), (frames, REST, "linear")]
     p = sample(keys, frames, REST)
@@ -129,12 +112,12 @@ def praise(name, frames, sound_frame, text, size, wide):
     eyes = [(1, "dir_eyes"), (sound_frame, "dir_eyes_happy")]
     hand_r = [(1, "dir_arm_r_lower"), (3, "dir_arm_r_thumb"), (frames - 1, "dir_arm_r_lower")]
     hand_l = [(1, "dir_arm_l_megaphone"), (3, "dir_arm_l_megaphone_up"), (frames - 2, "dir_arm_l_megaphone")]
-    sym(name, frames, layers_of(p, eyes, mouth, hand_r, hand_l, word(text, size, max(2, sound_frame - 2), frames, wide)))
+    return layers_of(p, eyes, mouth, hand_r, hand_l, word(words, size, max(2, sound_frame - 2), frames, wide))
 
 
-praise("DirectorNiceDiag", 12, 6, "Nice!", 34, 1.05)
-praise("DirectorSuperbDiag", 12, 7, "Superb!", 30, 1.3)
-praise("DirectorPerfectDiag", 11, 5, "Perfect!", 29, 1.42)
+sym("DirectorNiceDiag", 12, praise(12, 6, "Nice!", 34, 1.05))
+sym("DirectorSuperbDiag", 12, praise(12, 7, "Superb!", 30, 1.3))
+sym("DirectorPerfectDiag", 11, praise(11, 5, "Perfect!", 29, 1.42))
 
 # The director on a stage: at rest on frame 1, and a praise at each label.
 frame = 2
@@ -163,4 +146,4 @@ sym("DirectorThinkBubble", 3, [
 ], [("canAct", 3)])
 
 if __name__ == "__main__":
-    json.dump({"symbols": SYM}, open(sys.argv[1] if len(sys.argv) > 1 else "director.json", "w"), indent=1)
+    write_alone(SYM.text(), "director.json")

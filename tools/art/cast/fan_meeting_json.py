@@ -37,20 +37,17 @@ What the stage code addresses (the frame actions are the code's):
     (FanTrailBurst, 12 frames, empty from 11: stop it on 12).
   scale (FanAim) > circle.  FlyingStars: made by the stage.
 """
-import json
 import math
-import sys
 
 import fan_meeting_svg
 import fans_json
 import poses
-from memory_json import L, text
-from rig import REST, ik, sample, body_layers
+from kit import OFF_PRESS, L, Symbols, arms, graphics, keys_of, loop, merge, text, write_alone
+from rig import REST, body_layers, sample
 
-OFF = fan_meeting_svg.OFFSETS
-SVG = "art/fan_meeting.svg"
-SYM = {}
-OFF_PRESS = {"mouseEnabled": False, "mouseChildren": False}
+SYM = Symbols()
+sym = SYM.add
+g = graphics("art/fan_meeting.svg", fan_meeting_svg.OFFSETS)
 
 PIPPA_SCALE = fans_json.PIPPA_SCALE
 GROUND = 440.0
@@ -70,69 +67,6 @@ CAR = (400.0, 404.0)
 COUNTER_Y = 340.0
 PHOTO_AT = (400.0, 236.0)
 SCORE_AT = (360.0, 56.0)       # the stars land at (360, 88), on the display's lower half
-
-
-def g(pid, local=(0.0, 0.0), **kw):
-    o = OFF[pid]
-    d = {"graphic": f"{SVG}#{pid}", "origin": [r2(local[0] + o[0]), r2(local[1] + o[1])]}
-    d.update(kw)
-    return d
-
-
-def sym(name, frames=1, layers=(), labels=None, cls=None):
-    d = {"frames": frames}
-    if labels:
-        d["labels"] = [{"name": a, "frame": b} for a, b in labels]
-    if cls:
-        d["class"] = cls
-    d["layers"] = list(layers)
-    SYM[name] = d
-
-
-r2 = fans_json.r2
-
-
-def keys_of(frames, first=1):
-    """Per-frame {x, y, scale|scaleX/scaleY, rotation, alpha} to keys where something changes."""
-    out, last = [], None
-    for i, k in enumerate(frames):
-        d = {}
-        for q in ("x", "y", "rotation"):
-            if abs(k.get(q, 0.0)) > 0.004:
-                d[q] = r2(k[q])
-        sx, sy = k.get("scaleX", k.get("scale", 1.0)), k.get("scaleY", k.get("scale", 1.0))
-        if abs(sx - sy) < 0.0005:
-            if abs(sx - 1) > 0.0005:
-                d["scale"] = round(sx, 3)
-        else:
-            d["scaleX"], d["scaleY"] = round(sx, 3), round(sy, 3)
-        if k.get("alpha", 1.0) < 0.999:
-            d["alpha"] = round(max(0.0, k["alpha"]), 3)
-        if d != last:
-            out.append(dict({"frame": first + i}, **d))
-            last = d
-    return out
-
-
-def merge(*ds):
-    out = {}
-    for d in ds:
-        out.update(d)
-    return out
-
-
-def arms(side, target, elbow="down"):
-    u, l = ik(side, target, elbow)
-    return {f"{side}u": u, f"{side}l": l}
-
-
-def loop(n, fn):
-    out = []
-    for f in range(n):
-        p = dict(REST)
-        p.update(fn(2 * math.pi * f / n))
-        out.append(p)
-    return out
 
 
 def figure(name, entries):
@@ -547,4 +481,4 @@ sym("Step3_Limelight", 2, cls="Step3_Limelight", layers=[
 ])
 
 if __name__ == "__main__":
-    json.dump({"symbols": SYM}, open(sys.argv[1] if len(sys.argv) > 1 else "fan_meeting.json", "w"), indent=1)
+    write_alone(SYM.text(), "fan_meeting.json")

@@ -26,50 +26,24 @@ What the stage code addresses (the frame actions are the code's):
     Laugh       selfie 11 frames; interviewer 17 frames
 The whole fan is the press target: every child takes no presses of its own.
 """
-import json
 import math
-import sys
 
 import fans_svg
 import rig
+from kit import L, Symbols, graphics, placement_keys, r2, write_alone
 from rig import REST, ik, body_layers, T, R, S, about, mul
 
-OFF = fans_svg.OFFSETS
-SVG = "art/fans.svg"
-SYM = {}
+SYM = Symbols()
+sym = SYM.add
+gr = graphics("art/fans.svg", fans_svg.OFFSETS)
 FEET = fans_svg.FEET
 KIND = {i: f["kind"] for i, f in fans_svg.FANS.items()}
-OFF_PRESS = {"mouseEnabled": False, "mouseChildren": False}
 VARIANT = {1: "A", 2: "B", 3: "C", 4: "D", 5: "A", 6: "B", 7: "C", 8: "D", 9: "A", 10: "B"}
 ARRIVAL = {"A": (5, 3), "B": (4, 3), "C": (6, 5), "D": (5, 2)}   # frames, "appear" at
 # Where Pippa stands beside an autograph fan, in the fan's own space (the stage puts its
 # figure at the counter on the same spot).
 SIGNER = (160.0, 172.0)
 PIPPA_SCALE = 0.8
-
-
-def sym(name, frames=1, layers=(), labels=None, cls=None):
-    d = {"frames": frames}
-    if labels:
-        d["labels"] = [{"name": a, "frame": b} for a, b in labels]
-    if cls:
-        d["class"] = cls
-    d["layers"] = list(layers)
-    SYM[name] = d
-
-
-def L(name, *placements):
-    return {"name": name, "placements": list(placements)}
-
-
-def r2(v):
-    v = round(v, 2)
-    return 0.0 if v == 0 else v
-
-
-def gr(pid, pivot):
-    o = OFF[pid]
-    return {"graphic": f"{SVG}#{pid}", "origin": [r2(pivot[0] + o[0]), r2(pivot[1] + o[1])]}
 
 
 def key(m, pivot, alpha=1.0):
@@ -91,7 +65,7 @@ def spans(per_frame, make):
             pl = make(gid)
             if not (i == 0 and j == n - 1):
                 pl["frames"] = [i + 1, j + 1] if j > i else i + 1
-            pl["keys"] = rig.placement_keys([k for _, k in per_frame[i:j + 1]], i + 1)
+            pl["keys"] = placement_keys([k for _, k in per_frame[i:j + 1]], i + 1)
             out.append(pl)
         i = j + 1
     return out
@@ -379,4 +353,4 @@ for _i in range(1, 11):
     customer(_i)
 
 if __name__ == "__main__":
-    json.dump({"symbols": SYM}, open(sys.argv[1] if len(sys.argv) > 1 else "fans.json", "w"), indent=1)
+    write_alone(SYM.text(), "fans.json")

@@ -8,20 +8,20 @@ close-up seen through the camera's viewfinder. Frame actions (stops, callbacks,
 sounds) are the stage code's; here are only frames, labels, names and placements.
 Pippa's own motions are baked from the rig (rig.py), one key per frame.
 """
-import json
+import functools
 import math
-import sys
 
 import director_json
 import film_svg
-from memory_json import L, text
-from rig import REST, ik, sample, body_layers
+from kit import (OFF_PRESS, L, Symbols, arms, graphics, hud_layers, keys_of, loop, merge, press_area, text,
+                 write_alone)
+from rig import REST, body_layers, sample
 
-OFF = film_svg.OFFSETS
-SVG = "art/film_shoot.svg"
-SYM = {}
+SYM = Symbols()
+sym = SYM.add
+g = graphics("art/film_shoot.svg", film_svg.OFFSETS)   # a piece of the film shoot's sheet
+hit = functools.partial(press_area, "FilmHitArea")
 POSES = [f"pos{i}Anim" for i in range(1, 9)]
-OFF_PRESS = {"mouseEnabled": False, "mouseChildren": False}   # decorations let presses through
 
 # ---------------------------------------------------------------- where things stand
 PIPPA = (400, 452)
@@ -38,81 +38,6 @@ VIEWFINDER = (403.4, 236)
 FLOOR_STAR = (400, 452)          # under Pippa's feet, clear of the bottom edge at 480
 FOCUS_FULL = 75                  # the bar's "end": full, where the stage sets it
 FACE_BOX = (-52, -262, 104, 104)  # her face area around her feet, at her own size
-
-
-def g(pid, local=(0.0, 0.0), **kw):
-    """A piece of the film shoot's sheet; `local` is the point of it that lands on (0, 0)."""
-    o = OFF[pid]
-    d = {"graphic": f"{SVG}#{pid}", "origin": [round(local[0] + o[0], 2), round(local[1] + o[1], 2)]}
-    d.update(kw)
-    return d
-
-
-def sym(name, frames=1, layers=(), labels=None, cls=None):
-    d = {"frames": frames}
-    if labels:
-        d["labels"] = [{"name": a, "frame": b} for a, b in labels]
-    if cls:
-        d["class"] = cls
-    d["layers"] = list(layers)
-    SYM[name] = d
-
-
-def r2(v):
-    v = round(v, 2)
-    return 0.0 if v == 0 else v
-
-
-def keys_of(frames, first=1):
-    """Per-frame {x, y, scale|scaleX/scaleY, rotation, alpha} to keys where something changes."""
-    out, last = [], None
-    for i, k in enumerate(frames):
-        d = {}
-        for q in ("x", "y", "rotation"):
-            if abs(k.get(q, 0.0)) > 0.004:
-                d[q] = r2(k[q])
-        sx, sy = k.get("scaleX", k.get("scale", 1.0)), k.get("scaleY", k.get("scale", 1.0))
-        if abs(sx - sy) < 0.0005:
-            if abs(sx - 1) > 0.0005:
-                d["scale"] = round(sx, 3)
-        else:
-            d["scaleX"], d["scaleY"] = round(sx, 3), round(sy, 3)
-        if k.get("alpha", 1.0) < 0.999:
-            d["alpha"] = round(max(0.0, k["alpha"]), 3)
-        if d != last:
-            out.append(dict({"frame": first + i}, **d))
-            last = d
-    return out
-
-
-def hit(name, box, **kw):
-    """An invisible area: box = (left, top, width, height)."""
-    x, y, w, h = box
-    d = {"symbol": "FilmHitArea", "name": name, "x": r2(x + w / 2), "y": r2(y + h / 2),
-         "scaleX": round(w / 100, 3), "scaleY": round(h / 100, 3), "alpha": 0}
-    d.update(kw)
-    return d
-
-
-def loop(n, fn):
-    out = []
-    for f in range(n):
-        p = dict(REST)
-        p.update(fn(2 * math.pi * f / n))
-        out.append(p)
-    return out
-
-
-def merge(*ds):
-    out = {}
-    for d in ds:
-        out.update(d)
-    return out
-
-
-def arms(side, target, elbow="down"):
-    u, l = ik(side, target, elbow)
-    return {f"{side}u": u, f"{side}l": l}
 
 
 sym("FilmHitArea", 1, [L("area", g("fs_hit", (50, 50)))])
@@ -185,8 +110,7 @@ CALLS = [("lightDiag", "FilmDirectorLights", 13, 5, "Lights!", 30, 1.3),
          ("cameraDiag", "FilmDirectorCamera", 11, 7, "Camera!", 28, 1.42),
          ("actionDiag", "FilmDirectorAction", 11, 5, "Action!", 29, 1.36)]
 for _, name, frames, at, word, size, wide in CALLS:
-    director_json.praise(name, frames, at, word, size, wide)
-    SYM[name] = director_json.SYM.pop(name)
+    sym(name, frames, director_json.praise(frames, at, word, size, wide))
 frame, labels = 2, []
 pls = [{"symbol": "DirectorIdle", "name": "innerDirector", "frames": 1}]
 for label, name, frames, *_ in CALLS:
@@ -401,14 +325,6 @@ sym("FilmHelp", 6, [
 ])
 
 # ================================================================ the stage
-def hud(frames):
-    return [{"graphic": "art/hud.svg#clock_plate", "frames": frames},
-            text("02:00", 40, [67, 14, 128, 50], name="txtTime", frames=frames),
-            {"symbol": "GameBar", "name": "gameBar", "frames": frames, "x": 400, "y": 38},
-            {"symbol": "ScoreDisplay", "name": "scoreMc", "frames": frames, "x": 697, "y": 39}]
-
-
-HUD = hud([1, 2])
 LX, LY = film_svg.LAMP_L
 RX = film_svg.LAMP_R[0]
 sym("Step5_Limelight", 2, cls="Step5_Limelight", layers=[
@@ -431,10 +347,7 @@ sym("Step5_Limelight", 2, cls="Step5_Limelight", layers=[
     L("Dpatch", dict({"symbol": "FilmViewfinder", "name": "Dpatch", "frames": 2, "x": VIEWFINDER[0],
                       "y": VIEWFINDER[1]}, **OFF_PRESS)),
     # ---- on both views
-    L("clock", HUD[0]),
-    L("time", HUD[1]),
-    L("bar", HUD[2]),
-    L("score", HUD[3]),
+] + hud_layers("02:00", [1, 2]) + [
     L("logo", {"symbol": "KipLogo_Limelight", "name": "circleLogo", "frames": [1, 2], "x": 58, "y": 432}),
     L("help", {"symbol": "ButtonHelp", "name": "btnHelp", "frames": 2, "x": 742, "y": 424}),
     L("tutMc", {"symbol": "FilmHelp", "name": "tutMc", "frames": 2}),
@@ -443,4 +356,4 @@ sym("Step5_Limelight", 2, cls="Step5_Limelight", layers=[
 ])
 
 if __name__ == "__main__":
-    json.dump({"symbols": SYM}, open(sys.argv[1] if len(sys.argv) > 1 else "film_shoot.json", "w"), indent=1)
+    write_alone(SYM.text(), "film_shoot.json")

@@ -1,8 +1,10 @@
-"""The art kit the generators draw with: the palette and the sheet that gathers a
-drawing's pieces into one SVG file.
+"""The art kit the generators draw with: the palette, the sheet that gathers a drawing's
+pieces into one SVG file, and the small makers of a symbol file (symbols, layers,
+placements of a sheet's pieces, text, keys) with the few helpers for Pippa's params.
 
 The palette is the screens' too (tools/art/screens/lib.py takes it from here).
 """
+import json
 import math
 import re
 import sys
@@ -44,6 +46,39 @@ def star(cx, cy, R, r, rot=-90):
         rr = R if i % 2 == 0 else r
         pts.append(f"{cx + rr * math.cos(a):.2f},{cy + rr * math.sin(a):.2f}")
     return " ".join(pts)
+
+
+# ---------------------------------------------------------------- the studio sets' pieces
+# Drawn in place on the 800 x 600 stage.
+def valance():
+    """The purple pelmet along the top, scalloped, with its golden bobbles."""
+    v = "".join(f'<path d="M{x},36 Q{x + 25},58 {x + 50},36" fill="{PURPLE}" {W25}/>' for x in range(0, 800, 50))
+    fr = "".join(f'<circle cx="{x + 25}" cy="50" r="4" fill="{SUN}" {W2}/>' for x in range(0, 800, 50))
+    return f'<rect x="-4" y="-4" width="808" height="42" fill="{PURPLE}" {W3}/>\n{v}{fr}'
+
+
+def side_curtains(fill="#FF8FC0", fold="#F06AA8"):
+    """The curtains at both sides, tied back with golden cords."""
+    def folds(x0, sgn):
+        return "".join(
+            f'<path d="M{x0 + sgn * d},40 Q{x0 + sgn * (d + 8)},230 {x0 + sgn * (d - 4)},440" stroke="{fold}" '
+            f'stroke-width="5" fill="none" stroke-linecap="round"/>' for d in (22, 48, 72))
+    return f'''<path d="M0,0 L96,0 Q86,220 104,440 Q52,452 0,446 Z" fill="{fill}" {W3}/>
+{folds(0, 1)}
+<path d="M800,0 L704,0 Q714,220 696,440 Q748,452 800,446 Z" fill="{fill}" {W3}/>
+{folds(800, -1)}
+<path d="M-4,292 Q50,304 100,296 L101,310 Q50,318 -4,306 Z" fill="{SUN}" {W25}/>
+<path d="M804,292 Q750,304 700,296 L699,310 Q750,318 804,306 Z" fill="{SUN}" {W25}/>
+<circle cx="100" cy="303" r="7" fill="{SUN}" {W25}/><path d="M97,310 L94,332 L106,332 L103,310 Z" fill="{SUN}" {W2}/>
+<circle cx="700" cy="303" r="7" fill="{SUN}" {W25}/><path d="M697,310 L694,332 L706,332 L703,310 Z" fill="{SUN}" {W2}/>'''
+
+
+def planks(ys, seams, colour="#EBC18C"):
+    """A wooden floor's lines across at each of ys, and its seams down from each (x, y)."""
+    lines = "".join(f'<path d="M0,{y} L800,{y}" stroke="{colour}" stroke-width="2" fill="none"/>' for y in ys)
+    cuts = "".join(f'<path d="M{x},{y} L{x + 6},{y + 40}" stroke="{colour}" stroke-width="2" fill="none"/>'
+                   for x, y in seams)
+    return lines + cuts
 
 
 # ---------------------------------------------------------------- the sheet
@@ -123,8 +158,148 @@ def flatten_opacity(svg):
     return re.sub(r"<(path|ellipse|circle|rect|polygon)\b[^>]*>", fix, svg)
 
 
-def write_alone(text, name):
+# ---------------------------------------------------------------- the symbol file
+class Symbols(dict):
+    """A symbol file's symbols by name, in the order they are made."""
+
+    def add(self, name, frames=1, layers=(), labels=None, cls=None):
+        d = {"frames": frames}
+        if labels:
+            d["labels"] = [{"name": a, "frame": b} for a, b in labels]
+        if cls:
+            d["class"] = cls
+        d["layers"] = list(layers or ())
+        self[name] = d
+        return d
+
+    def text(self):
+        return json.dumps({"symbols": self}, indent=1)
+
+
+def L(name, *placements):
+    """A layer."""
+    return {"name": name, "placements": list(placements)}
+
+
+def graphics(sheet, offsets, default=(0.0, 0.0)):
+    """The maker of placements of one sheet's pieces (sheet: its path in the assets):
+    g(pid, pivot, ...) puts the piece's point `pivot`, in the space it was drawn in, on
+    the placement's (0, 0); further fields of the placement follow as keywords."""
+    def g(pid, pivot=default, **kw):
+        o = offsets[pid]
+        d = {"graphic": f"{sheet}#{pid}", "origin": [r2(pivot[0] + o[0]), r2(pivot[1] + o[1])]}
+        d.update(kw)
+        return d
+    return g
+
+
+def text(value, size, box, **kw):
+    """The words of a stage, in its face and plum, centred in box (left, top, width, height)."""
+    d = {"text": {"value": value, "font": "Comic Neue", "size": size, "color": PLUM, "align": "center",
+                  "box": box, "bold": True}}
+    d.update(kw)
+    return d
+
+
+# Decorations let presses through to what lies under them.
+OFF_PRESS = {"mouseEnabled": False, "mouseChildren": False}
+
+
+def press_area(symbol, name, box, **kw):
+    """An invisible press area: the stage's square `symbol` (100 x 100 around its middle)
+    stretched over box = (left, top, width, height)."""
+    x, y, w, h = box
+    d = {"symbol": symbol, "name": name, "x": r2(x + w / 2), "y": r2(y + h / 2),
+         "scaleX": round(w / 100, 3), "scaleY": round(h / 100, 3), "alpha": 0}
+    d.update(kw)
+    return d
+
+
+def hud_layers(clock, *frames):
+    """The clock's plate with the stage's clock text (txtTime, showing `clock` until the
+    game sets it), the bar and the score, on each of `frames`, or on every frame."""
+    def on(frame):
+        fr = {} if frame is None else {"frames": frame}
+        return [dict({"graphic": "art/hud.svg#clock_plate"}, **fr),
+                text(clock, 40, [67, 14, 128, 50], name="txtTime", **fr),
+                dict({"symbol": "GameBar", "name": "gameBar"}, **fr, x=400, y=38),
+                dict({"symbol": "ScoreDisplay", "name": "scoreMc"}, **fr, x=697, y=39)]
+    per_frame = [on(f) for f in frames] or [on(None)]
+    return [L(name, *pls) for name, pls in zip(("clock", "time", "bar", "score"), zip(*per_frame))]
+
+
+# ---------------------------------------------------------------- keys
+def r2(v):
+    """A coordinate as the files write it: two decimals, and never a negative zero."""
+    v = round(v, 2)
+    return 0.0 if v == 0 else v
+
+
+def placement_keys(frames_vals, first):
+    """Per-frame values to keys, written only where something changes."""
+    keys = []
+    last = None
+    for i, k in enumerate(frames_vals):
+        if k != last:
+            kk = {"frame": first + i}
+            kk.update(k)
+            keys.append(kk)
+            last = k
+    return keys
+
+
+def keys_of(frames, first=1):
+    """Per-frame transforms {x, y, scale|scaleX/scaleY, rotation, alpha} to keys, one
+    wherever something changes; defaults are left out."""
+    out = []
+    for k in frames:
+        d = {}
+        for q in ("x", "y", "rotation"):
+            if abs(k.get(q, 0.0)) > 0.004:
+                d[q] = r2(k[q])
+        sx, sy = k.get("scaleX", k.get("scale", 1.0)), k.get("scaleY", k.get("scale", 1.0))
+        if abs(sx - sy) < 0.0005:
+            if abs(sx - 1) > 0.0005:
+                d["scale"] = round(sx, 3)
+        else:
+            d["scaleX"], d["scaleY"] = round(sx, 3), round(sy, 3)
+        if k.get("alpha", 1.0) < 0.999:
+            d["alpha"] = round(max(0.0, k["alpha"]), 3)
+        out.append(d)
+    return placement_keys(out, first)
+
+
+# ---------------------------------------------------------------- Pippa's params
+def merge(*ds):
+    """The dicts one over the other, the later ones winning."""
+    out = {}
+    for d in ds:
+        out.update(d)
+    return out
+
+
+# Her rig (rig.py) stands on her sheet, which is drawn with this kit, so the two helpers
+# that need it fetch it when first called.
+def arms(side, target, elbow="down"):
+    """Her arm's params that put the middle of her hand on target (see rig.ik)."""
+    import rig
+    u, l = rig.ik(side, target, elbow)
+    return {f"{side}u": u, f"{side}l": l}
+
+
+def loop(n, fn):
+    """n frames of her params, each her rest with fn(t) over it, t going once round 2 pi."""
+    import rig
+    out = []
+    for f in range(n):
+        p = dict(rig.REST)
+        p.update(fn(2 * math.pi * f / n))
+        out.append(p)
+    return out
+
+
+def write_alone(content, name):
     """What a generator run by itself writes: its file, to the path given, or to `name`
     in the current folder."""
     with open(sys.argv[1] if len(sys.argv) > 1 else name, "w") as f:
-        f.write(text)
+        f.write(content)

@@ -10,7 +10,6 @@ the shoulder and the elbow on every frame. Run it from anywhere:
   /usr/bin/python3 tools/art/cast/make_art.py
 and look at the result with preview.py or limelight-render.
 """
-import json
 import os
 import sys
 
@@ -48,16 +47,16 @@ write("art/pippa.svg", pippa_svg.SVG_TEXT)
 write("art/director.svg", director_svg.SVG_TEXT)
 write("art/memory_cards.svg", memory_svg.SVG_TEXT)
 write("art/makeup_room.svg", makeup_svg.SVG_TEXT)
-write("symbols/pippa.json", json.dumps({"symbols": pippa_json.SYM}, indent=1))
-write("symbols/director.json", json.dumps({"symbols": director_json.SYM}, indent=1))
-write("symbols/memory_cards.json", json.dumps({"symbols": memory_json.SYM}, indent=1))
-write("symbols/makeup_room.json", json.dumps({"symbols": makeup_json.SYM}, indent=1))
-write("symbols/story.json", json.dumps({"symbols": story_json.SYM}, indent=1))
+write("symbols/pippa.json", pippa_json.SYM.text())
+write("symbols/director.json", director_json.SYM.text())
+write("symbols/memory_cards.json", memory_json.SYM.text())
+write("symbols/makeup_room.json", makeup_json.SYM.text())
+write("symbols/story.json", story_json.SYM.text())
 write("art/photo_shoot.svg", photo_svg.SVG_TEXT)
-write("symbols/photo_shoot.json", json.dumps({"symbols": photo_json.SYM}, indent=1))
+write("symbols/photo_shoot.json", photo_json.SYM.text())
 write("art/film_shoot.svg", film_svg.SVG_TEXT)
-write("symbols/film_shoot.json", json.dumps({"symbols": film_json.SYM}, indent=1))
+write("symbols/film_shoot.json", film_json.SYM.text())
 write("art/fans.svg", fans_svg.SVG_TEXT)
-write("symbols/fans.json", json.dumps({"symbols": fans_json.SYM}, indent=1))
+write("symbols/fans.json", fans_json.SYM.text())
 write("art/fan_meeting.svg", fan_meeting_svg.SVG_TEXT)
-write("symbols/fan_meeting.json", json.dumps({"symbols": fan_meeting_json.SYM}, indent=1))
+write("symbols/fan_meeting.json", fan_meeting_json.SYM.text())

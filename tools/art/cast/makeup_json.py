@@ -10,18 +10,17 @@ hairstyle, shade, blush and lips follow the session as everywhere else. Her clip
 of its section (hairAnim 9 frames, shadowAnim 39, eyeOpenAnim 16, blusherAnim 34).
 Frame actions are given by the room's code, not stored here.
 """
-import json
 import math
-import sys
 
 import makeup_svg as art
-import pippa_svg
 import rig
-from rig import NECK, REST, sample, body_layers, key_of, world, apply, decompose, placement_keys, rnd
+from kit import OFF_PRESS, L, Symbols, graphics, placement_keys, r2, write_alone
+from rig import NECK, REST, sample, body_layers, world, apply, decompose
 
-OFF = art.OFFSETS
-SVG = "art/makeup_room.svg"
-SYM = {}
+SYM = Symbols()
+sym = SYM.add
+g = graphics("art/makeup_room.svg", art.OFFSETS)   # a piece of the room, around its own middle or the stage
+pg = rig.graphic   # a part of Pippa's, its design-space point `pivot` at the placement's (0, 0)
 
 # ---------------------------------------------------------------- where things are
 PIPPA_AT = (265.0, 595.0)
@@ -52,46 +51,9 @@ BLUSHES = list(art.BLUSHES)
 
 
 # ---------------------------------------------------------------- helpers
-def sym(name, frames=1, layers=(), labels=None, cls=None):
-    d = {"frames": frames}
-    if labels:
-        d["labels"] = [{"name": a, "frame": b} for a, b in labels]
-    if cls:
-        d["class"] = cls
-    d["layers"] = list(layers)
-    SYM[name] = d
-    return d
-
-
-def L(name, *placements):
-    return {"name": name, "placements": list(placements)}
-
-
-def g(pid, local=(0.0, 0.0), **kw):
-    """A piece of the room drawn around `local` (its own middle, or the stage)."""
-    o = OFF[pid]
-    d = {"graphic": f"{SVG}#{pid}", "origin": [local[0] + o[0], local[1] + o[1]]}
-    d.update(kw)
-    return d
-
-
-def pg(pid, pivot, **kw):
-    """A part of Pippa's (pippa.svg), its design-space point `pivot` at the placement's (0, 0)."""
-    d = rig.graphic(pid, pivot)
-    d.update(kw)
-    return d
-
-
 def see_through(d):
     """Decoration: never the target of a press, and lets presses through to what lies below."""
-    d["mouseEnabled"] = False
-    d["mouseChildren"] = False
-    return d
-
-
-def at(x, y, **kw):
-    d = {"x": rnd(x), "y": rnd(y)}
-    d.update(kw)
+    d.update(OFF_PRESS)
     return d
 
 
@@ -137,7 +99,7 @@ for n in range(1, 5):
     sym(f"MakeupStyleThumb{n}", 1, [
         L("frame", g("mr_thumb_frame")),
         L("skin", pg("face_skin", head, scale=s)),
-        L("hair", {"symbol": f"Style{n}", "x": rnd((NECK[0] - head[0]) * s), "y": rnd((NECK[1] - head[1]) * s), "scale": s}),
+        L("hair", {"symbol": f"Style{n}", "x": r2((NECK[0] - head[0]) * s), "y": r2((NECK[1] - head[1]) * s), "scale": s}),
         L("eyes", pg("eyes_open", head, scale=s)),
         L("brows", pg("brows", head, scale=s)),
         L("nose", pg("nose", head, scale=s)),
@@ -171,7 +133,7 @@ sym("MakeupLipstick", 4, [
 # ---------------------------------------------------------------- dipping
 def dip_keys(points):
     """[(frame, (x, y), rotation, scaleY)] -> keys for a brush and its tip alike."""
-    return [{"frame": f, "x": rnd(p[0]), "y": rnd(p[1]), "rotation": r, **({"scaleY": sy} if sy != 1 else {})}
+    return [{"frame": f, "x": r2(p[0]), "y": r2(p[1]), "rotation": r, **({"scaleY": sy} if sy != 1 else {})}
             for f, p, r, sy in points]
 
 
@@ -302,7 +264,7 @@ def gift():
         if f <= 6:
             # The lid sits on the box and sways with it.
             lx, ly = apply(rig.R(r), (0, -60 * sy))
-            lid.append({"frame": f, "x": rnd(lx), "y": rnd(ly), "rotation": r})
+            lid.append({"frame": f, "x": r2(lx), "y": r2(ly), "rotation": r})
     lid += [{"frame": 7, "x": -2, "y": -78, "rotation": -5, "tween": "quadOut"},
             {"frame": 10, "x": -8, "y": -122, "rotation": -12, "tween": "quadInOut"},
             {"frame": 13, "x": -6, "y": -116, "rotation": -9}]
@@ -378,10 +340,10 @@ def on_face(mats, frames, point, rot=0.0, scale=1.0, alpha=None):
         pt = point(i) if callable(point) else point
         x, y = apply(m, pt)
         _, _, r, _, _ = decompose(m)
-        k = {"x": rnd(x), "y": rnd(y)}
+        k = {"x": r2(x), "y": r2(y)}
         rr = (rot(i) if callable(rot) else rot) + r
         if abs(rr) > 0.005:
-            k["rotation"] = rnd(rr)
+            k["rotation"] = r2(rr)
         if scale != 1:
             k["scale"] = round(scale, 4)
         a = alpha(i) if callable(alpha) else alpha
@@ -520,4 +482,4 @@ sym("Step2_Limelight", 1, [
 ], cls="Step2_Limelight")
 
 if __name__ == "__main__":
-    json.dump({"symbols": SYM}, open(sys.argv[1] if len(sys.argv) > 1 else "makeup_room.json", "w"), indent=1)
+    write_alone(SYM.text(), "makeup_room.json")

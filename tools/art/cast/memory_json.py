@@ -2,59 +2,18 @@
 """Writes assets/symbols/memory_cards.json: the pose memory game's set, film strip,
 cards, marks, hints and the stage that holds them (with the shared story panel of
 story_json.py)."""
-import json
 import math
-import os
-import sys
 
-import director_svg
 import memory_svg
-OFF = memory_svg.OFFSETS
-DOFF = director_svg.OFFSETS
-SVG = "art/memory_cards.svg"
-SYM = {}
-PLUM = "#3B2A4A"
-POSES = [f"pos{i}Anim" for i in range(1, 8)]
+from kit import L, Symbols, graphics, hud_layers, text, write_alone
+
+SYM = Symbols()
+sym = SYM.add
+g = graphics("art/memory_cards.svg", memory_svg.OFFSETS)   # a piece drawn around its own middle, or the set
 
 MARK = (393.75, 278.3)      # where the stage shows a tick or a cross
 ROW_Y = MARK[1]
 CARD_GAP = 130.0
-
-
-def g(pid, local=(0.0, 0.0), **kw):
-    """A piece drawn around `local` (its own middle, or the stage for the set)."""
-    o = OFF[pid]
-    d = {"graphic": f"{SVG}#{pid}", "origin": [local[0] + o[0], local[1] + o[1]]}
-    d.update(kw)
-    return d
-
-
-def dg(pid, local, **kw):
-    o = DOFF[pid]
-    d = {"graphic": f"art/director.svg#{pid}", "origin": [local[0] + o[0], local[1] + o[1]]}
-    d.update(kw)
-    return d
-
-
-def text(value, size, box, **kw):
-    d = {"text": {"value": value, "font": "Comic Neue", "size": size, "color": PLUM, "align": "center",
-                  "box": box, "bold": True}}
-    d.update(kw)
-    return d
-
-
-def sym(name, frames=1, layers=(), labels=None, cls=None):
-    d = {"frames": frames}
-    if labels:
-        d["labels"] = [{"name": a, "frame": b} for a, b in labels]
-    if cls:
-        d["class"] = cls
-    d["layers"] = list(layers)
-    SYM[name] = d
-
-
-def L(name, *placements):
-    return {"name": name, "placements": list(placements)}
 
 
 # ---------------------------------------------------------------- props on the set
@@ -179,11 +138,8 @@ sym("Step4_Limelight", 1, [
     L("right", {"symbol": "MarkRight", "name": "rightMc", "x": -500, "y": MARK[1]}),
     L("wrong", {"symbol": "MarkWrong", "name": "wrongMc", "x": -500, "y": MARK[1]}),
     L("tutorial", {"symbol": "MemoryTutorial", "name": "tutorialMc"}),
-    # The clock's plate, with the stage's own clock text on it.
-    L("clock", {"graphic": "art/hud.svg#clock_plate"}),
-    L("time", text("03:00", 40, [67, 14, 128, 50], name="txtTime")),
-    L("bar", {"symbol": "GameBar", "name": "gameBar", "x": 400, "y": 38}),
-    L("score", {"symbol": "ScoreDisplay", "name": "scoreMc", "x": 697, "y": 39}),
+    # The clock's plate with the stage's own clock text, the bar and the score.
+] + hud_layers("03:00") + [
     L("logo", {"symbol": "KipLogo_Limelight", "name": "circleLogo", "x": 58, "y": 432}),
     L("hand", {"symbol": "HintHand", "name": "hand1", "x": PIPPA[0] - 60, "y": 330, "visible": False}),
     L("story", {"symbol": "StoryPopUp", "name": "popMc"}),
@@ -191,4 +147,4 @@ sym("Step4_Limelight", 1, [
 ], cls="Step4_Limelight")
 
 if __name__ == "__main__":
-    json.dump({"symbols": SYM}, open(sys.argv[1] if len(sys.argv) > 1 else "memory_cards.json", "w"), indent=1)
+    write_alone(SYM.text(), "memory_cards.json")

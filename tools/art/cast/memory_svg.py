@@ -5,7 +5,8 @@ strip and photo cards, the marks, the tutorial hints and the story panel.
 The set is drawn in place on the 800 x 600 stage (the top-left of the sheet); the
 smaller pieces are drawn around their own (0, 0) and moved to a spot on the sheet.
 """
-from kit import CORAL, CREAM, MINT, PINK, PLUM, PURPLE, SKY, SUN, W2, W3, W25, Sheet, star, write_alone
+from kit import (CORAL, CREAM, MINT, PINK, PLUM, PURPLE, SKY, SUN, W2, W3, W25, Sheet, planks, side_curtains, star,
+                 valance, write_alone)
 
 sheet = Sheet()
 part, defs, OFFSETS = sheet.part, sheet.defs, sheet.offsets
@@ -27,15 +28,6 @@ backdrop_stars = "".join(
     f'<polygon points="{star(x, y, r, r * 0.45)}" fill="#FFFFFF" fill-opacity="0.75"/>'
     for x, y, r in [(232, 84, 9), (300, 58, 6), (372, 96, 7), (450, 62, 10), (520, 92, 6), (574, 60, 8),
                     (262, 150, 5), (548, 156, 5), (404, 136, 5)])
-planks = "".join(f'<path d="M0,{y} L800,{y}" stroke="#EBC18C" stroke-width="2" fill="none"/>' for y in (430, 470, 520, 575))
-seams = "".join(f'<path d="M{x},{y0} L{x + 6},{y0 + 40}" stroke="#EBC18C" stroke-width="2" fill="none"/>'
-                for x, y0 in [(120, 390), (330, 390), (560, 390), (730, 390), (60, 430), (250, 430), (470, 430),
-                              (660, 430), (170, 470), (400, 470), (610, 470)])
-folds = lambda x0, sgn: "".join(
-    f'<path d="M{x0 + sgn * d},40 Q{x0 + sgn * (d + 8)},230 {x0 + sgn * (d - 4)},440" stroke="#F06AA8" stroke-width="5" fill="none" stroke-linecap="round"/>'
-    for d in (22, 48, 72))
-valance = "".join(f'<path d="M{x},36 Q{x + 25},58 {x + 50},36" fill="{PURPLE}" {W25}/>' for x in range(0, 800, 50))
-fringe = "".join(f'<circle cx="{x + 25}" cy="50" r="4" fill="{SUN}" {W2}/>' for x in range(0, 800, 50))
 part("mc_set", f'''<rect x="0" y="0" width="800" height="600" fill="url(#mc_wall)"/>
 <ellipse cx="400" cy="170" rx="330" ry="190" fill="url(#mc_spot)"/>
 <rect x="178" y="34" width="444" height="300" rx="26" fill="#DDF3FC" {W25} stroke-opacity="0.35"/>
@@ -43,18 +35,11 @@ part("mc_set", f'''<rect x="0" y="0" width="800" height="600" fill="url(#mc_wall
 {backdrop_stars}
 <path d="M0,386 L800,386 L800,600 L0,600 Z" fill="url(#mc_floor)"/>
 <path d="M0,386 L800,386" stroke="#E2B27A" stroke-width="4" fill="none"/>
-{planks}{seams}
+{planks((430, 470, 520, 575), [(120, 390), (330, 390), (560, 390), (730, 390), (60, 430), (250, 430), (470, 430),
+                               (660, 430), (170, 470), (400, 470), (610, 470)])}
 <ellipse cx="400" cy="455" rx="300" ry="46" fill="#FFFFFF" fill-opacity="0.35"/>
-<path d="M0,0 L96,0 Q86,220 104,440 Q52,452 0,446 Z" fill="#FF8FC0" {W3}/>
-{folds(0, 1)}
-<path d="M800,0 L704,0 Q714,220 696,440 Q748,452 800,446 Z" fill="#FF8FC0" {W3}/>
-{folds(800, -1)}
-<path d="M-4,292 Q50,304 100,296 L101,310 Q50,318 -4,306 Z" fill="{SUN}" {W25}/>
-<path d="M804,292 Q750,304 700,296 L699,310 Q750,318 804,306 Z" fill="{SUN}" {W25}/>
-<circle cx="100" cy="303" r="7" fill="{SUN}" {W25}/><path d="M97,310 L94,332 L106,332 L103,310 Z" fill="{SUN}" {W2}/>
-<circle cx="700" cy="303" r="7" fill="{SUN}" {W25}/><path d="M697,310 L694,332 L706,332 L703,310 Z" fill="{SUN}" {W2}/>
-<rect x="-4" y="-4" width="808" height="42" fill="{PURPLE}" {W3}/>
-{valance}{fringe}''')
+{side_curtains()}
+{valance()}''')
 
 # Studio lights on stands, one each side, aimed at the middle.
 def lamp(x, sgn):

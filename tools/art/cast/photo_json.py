@@ -12,22 +12,21 @@ Motions are baked into one key per frame (no tweens), so every frame a clip rest
 shows finished art, and Pippa's walks come from the rig (rig.py) so her limbs stay
 joined on every frame.
 """
-import json
+import functools
 import math
-import sys
 
 import memory_svg
 import photo_svg
-import rig
-from memory_json import L, text
-from rig import REST, T, R, S, mul, about, apply, key_of, placement_keys, body_layers
+from kit import (OFF_PRESS, L, Symbols, graphics, hud_layers, keys_of, placement_keys, press_area, r2, text,
+                 write_alone)
+from rig import REST, R, S, T, about, apply, body_layers, key_of, mul
 
-OFF = photo_svg.OFFSETS
-SVG = "art/photo_shoot.svg"
-SYM = {}
-PLUM = "#3B2A4A"
+SYM = Symbols()
+sym = SYM.add
+g = graphics("art/photo_shoot.svg", photo_svg.OFFSETS)   # a piece of the photo shoot's sheet
+mg = graphics("art/memory_cards.svg", memory_svg.OFFSETS, (0, 0))   # the memory cards' sparkle
+hit = functools.partial(press_area, "ShootHitArea")
 POSES = [f"pos{i}Anim" for i in range(1, 9)]
-OFF_PRESS = {"mouseEnabled": False, "mouseChildren": False}   # decorations let presses through
 
 # ---------------------------------------------------------------- where things stand
 PIPPA_SET = photo_svg.PIPPA_SET          # Pippa's feet on the posing view
@@ -44,76 +43,6 @@ PLACES = {"center": ((407.2, 355.8), (410.3, 267.1), (353.15, 374)),
 WALK = {"goLeft": (0, -171), "goRight": (0, 187), "leftBack": (-171, 0), "rightBack": (187, 0)}
 WALK_FRAMES = 3                          # a quick skip: take-off, leap, landing
 PRINT_AT = (-60, -112)                   # the print, from the preview's point
-
-
-def g(pid, local=(0.0, 0.0), **kw):
-    """A piece of the photo shoot's sheet; `local` is the point of it that lands on (0, 0)."""
-    o = OFF[pid]
-    d = {"graphic": f"{SVG}#{pid}", "origin": [round(local[0] + o[0], 2), round(local[1] + o[1], 2)]}
-    d.update(kw)
-    return d
-
-
-def mg(pid, **kw):
-    """A piece of the memory cards' sheet (the sparkle)."""
-    o = memory_svg.OFFSETS[pid]
-    d = {"graphic": f"art/memory_cards.svg#{pid}", "origin": [o[0], o[1]]}
-    d.update(kw)
-    return d
-
-
-def sym(name, frames=1, layers=(), labels=None, cls=None):
-    d = {"frames": frames}
-    if labels:
-        d["labels"] = [{"name": a, "frame": b} for a, b in labels]
-    if cls:
-        d["class"] = cls
-    d["layers"] = list(layers)
-    SYM[name] = d
-
-
-def r2(v):
-    v = round(v, 2)
-    return 0.0 if v == 0 else v
-
-
-def keys_of(frames, first=1):
-    """Per-frame transforms {x, y, scale|scaleX/scaleY, rotation, alpha} to keys, one
-    wherever something changes; defaults are left out."""
-    out = []
-    for k in frames:
-        d = {}
-        for q in ("x", "y", "rotation"):
-            if abs(k.get(q, 0.0)) > 0.004:
-                d[q] = r2(k[q])
-        sx, sy = k.get("scaleX", k.get("scale", 1.0)), k.get("scaleY", k.get("scale", 1.0))
-        if abs(sx - sy) < 0.0005:
-            if abs(sx - 1) > 0.0005:
-                d["scale"] = round(sx, 3)
-        else:
-            d["scaleX"], d["scaleY"] = round(sx, 3), round(sy, 3)
-        if k.get("alpha", 1.0) < 0.999:
-            d["alpha"] = round(max(0.0, k["alpha"]), 3)
-        out.append(d)
-    return placement_keys(out, first)
-
-
-def mat_key(m, pivot=(0.0, 0.0), alpha=1.0):
-    k = key_of(m, pivot)
-    if alpha < 0.999:
-        k["alpha"] = round(alpha, 3)
-    return k
-
-
-def hit(name, box, frames=None, **kw):
-    """An invisible press area: box = (left, top, width, height)."""
-    x, y, w, h = box
-    d = {"symbol": "ShootHitArea", "name": name, "x": r2(x + w / 2), "y": r2(y + h / 2),
-         "scaleX": round(w / 100, 3), "scaleY": round(h / 100, 3), "alpha": 0}
-    if frames is not None:
-        d["frames"] = frames
-    d.update(kw)
-    return d
 
 
 sym("ShootHitArea", 1, [L("area", g("ps_hit"))])
@@ -137,9 +66,9 @@ BOX_SHAKE = [  # (scaleX, scaleY, rotation, lid lift, lid tilt)
 body, lid, shadow = [], [], []
 for sx, sy, rot, lift, tilt in BOX_SHAKE:
     m = mul(R(rot), S(sx, sy))
-    body.append(mat_key(m))
+    body.append(key_of(m, (0.0, 0.0)))
     lm = mul(m, mul(T(0, lift), about((0, -66), R(tilt))))
-    lid.append(mat_key(lm))
+    lid.append(key_of(lm, (0.0, 0.0)))
     shadow.append({"scaleX": round(sx * (1 - abs(rot) / 60), 3)})
 peek = []
 for i, (x0, x1, y1, part) in enumerate([(-22, -46, -150, "mc_sparkle"), (20, 44, -158, "ps_star")]):
@@ -194,8 +123,7 @@ def dolly_layers(shifts, tilts, puffs=()):
 
 
 def rnd_angle(a):
-    a = math.fmod(a, 360.0)
-    return rig.rnd(a)
+    return r2(math.fmod(a, 360.0))
 
 
 def roll(start, end):
@@ -498,14 +426,6 @@ for n, (x, y) in enumerate(photo_svg.SLOTS, start=1):
                                 **OFF_PRESS}))
 
 
-def hud(frame):
-    return [{"graphic": "art/hud.svg#clock_plate", "frames": frame},
-            text("03:00", 40, [67, 14, 128, 50], name="txtTime", frames=frame),
-            {"symbol": "GameBar", "name": "gameBar", "frames": frame, "x": 400, "y": 38},
-            {"symbol": "ScoreDisplay", "name": "scoreMc", "frames": frame, "x": 697, "y": 39}]
-
-
-h1, h3 = hud(1), hud(3)
 cam_c, pippa_c, preview_c = PLACES["center"]
 cam_l = PLACES["left"][0]
 sym("Step1_Limelight", 3, cls="Step1_Limelight", layers=[
@@ -539,14 +459,11 @@ sym("Step1_Limelight", 3, cls="Step1_Limelight", layers=[
     L("hand1", {"symbol": "ShootHintHolder", "name": "hand1", "frames": 1, "mouseChildren": False}),
     L("tutorial", {"symbol": "ShootCamTutorial", "name": "tutorialMc", "frames": 3, "mouseChildren": False}),
     # ---- the clock's plate with the stage's clock text, the bar and the score (not on the close-up)
-    L("clock", h1[0], h3[0]),
-    L("time", h1[1], h3[1]),
-    L("bar", h1[2], h3[2]),
-    L("score", h1[3], h3[3]),
+] + hud_layers("03:00", 1, 3) + [
     L("logo", {"symbol": "KipLogo_Limelight", "name": "circleLogo", "frames": [1, 3], "x": 58, "y": 432}),
     L("story", {"symbol": "StoryPopUp", "name": "popMc", "frames": [1, 3]}),
     L("levelUp", {"symbol": "LevelUp", "name": "levelUp", "frames": [1, 3]}),
 ])
 
 if __name__ == "__main__":
-    json.dump({"symbols": SYM}, open(sys.argv[1] if len(sys.argv) > 1 else "photo_shoot.json", "w"), indent=1)
+    write_alone(SYM.text(), "photo_shoot.json")

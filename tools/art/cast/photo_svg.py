@@ -11,7 +11,8 @@ and moved to a spot on the sheet; OFFSETS records where.
 """
 import math
 
-from kit import CREAM, LIGHT, MINT, PINK, PLUM, PURPLE, RIM, SKY, SUN, W2, W3, W25, Sheet, star, write_alone
+from kit import (CREAM, LIGHT, MINT, PINK, PLUM, PURPLE, RIM, SKY, SUN, W2, W3, W25, Sheet, planks, side_curtains, star,
+                 valance, write_alone)
 
 METAL = "#8A7AA6"
 DARK = "#5A4A70"
@@ -28,35 +29,6 @@ FACE_SET = (510, 268)   # where the lamps aim
 
 def f2(v):
     return f"{v:.2f}".rstrip("0").rstrip(".")
-
-
-# ================================================================ shared pieces of the views
-def valance():
-    v = "".join(f'<path d="M{x},36 Q{x + 25},58 {x + 50},36" fill="{PURPLE}" {W25}/>' for x in range(0, 800, 50))
-    fr = "".join(f'<circle cx="{x + 25}" cy="50" r="4" fill="{SUN}" {W2}/>' for x in range(0, 800, 50))
-    return f'<rect x="-4" y="-4" width="808" height="42" fill="{PURPLE}" {W3}/>\n{v}{fr}'
-
-
-def side_curtains(fill="#FF8FC0", fold="#F06AA8"):
-    def folds(x0, sgn):
-        return "".join(
-            f'<path d="M{x0 + sgn * d},40 Q{x0 + sgn * (d + 8)},230 {x0 + sgn * (d - 4)},440" stroke="{fold}" '
-            f'stroke-width="5" fill="none" stroke-linecap="round"/>' for d in (22, 48, 72))
-    return f'''<path d="M0,0 L96,0 Q86,220 104,440 Q52,452 0,446 Z" fill="{fill}" {W3}/>
-{folds(0, 1)}
-<path d="M800,0 L704,0 Q714,220 696,440 Q748,452 800,446 Z" fill="{fill}" {W3}/>
-{folds(800, -1)}
-<path d="M-4,292 Q50,304 100,296 L101,310 Q50,318 -4,306 Z" fill="{SUN}" {W25}/>
-<path d="M804,292 Q750,304 700,296 L699,310 Q750,318 804,306 Z" fill="{SUN}" {W25}/>
-<circle cx="100" cy="303" r="7" fill="{SUN}" {W25}/><path d="M97,310 L94,332 L106,332 L103,310 Z" fill="{SUN}" {W2}/>
-<circle cx="700" cy="303" r="7" fill="{SUN}" {W25}/><path d="M697,310 L694,332 L706,332 L703,310 Z" fill="{SUN}" {W2}/>'''
-
-
-def planks(y0, ys, seams, colour="#EBC18C"):
-    lines = "".join(f'<path d="M0,{y} L800,{y}" stroke="{colour}" stroke-width="2" fill="none"/>' for y in ys)
-    cuts = "".join(f'<path d="M{x},{y} L{x + 6},{y + 40}" stroke="{colour}" stroke-width="2" fill="none"/>'
-                   for x, y in seams)
-    return lines + cuts
 
 
 # ================================================================ the posing view: a film set
@@ -89,7 +61,7 @@ part("ps_set", f'''<rect x="0" y="0" width="800" height="600" fill="url(#ps_wall
 <path d="M0,386 L160,386 Q160,420 124,428 L676,428 Q640,420 640,386 L800,386 L800,600 L0,600 Z" fill="url(#ps_floor)"/>
 <path d="M0,386 L160,386 M640,386 L800,386" stroke="#E2B27A" stroke-width="4" fill="none"/>
 <path d="M124,428 L676,428" stroke="#E2B27A" stroke-width="3" fill="none"/>
-{planks(0, (470, 520, 575), [(40, 430), (230, 430), (452, 430), (700, 430), (130, 470), (360, 470), (590, 470),
+{planks((470, 520, 575), [(40, 430), (230, 430), (452, 430), (700, 430), (130, 470), (360, 470), (590, 470),
                               (250, 520), (520, 520), (90, 386), (726, 386)])}
 <ellipse cx="400" cy="462" rx="330" ry="44" fill="#FFFFFF" fill-opacity="0.3"/>
 <ellipse cx="{PIPPA_SET[0]}" cy="{PIPPA_SET[1] + 2}" rx="92" ry="22" fill="{PINK}" fill-opacity="0.25"/>
@@ -294,7 +266,7 @@ part("ps_zoom_bg", f'''<rect x="0" y="0" width="800" height="600" fill="#FFC7DF"
 {drape}
 <path d="M0,466 Q200,476 400,466 Q600,476 800,466 L800,600 L0,600 Z" fill="#F7D7AE"/>
 <path d="M0,466 Q200,476 400,466 Q600,476 800,466" stroke="#E2B27A" stroke-width="4" fill="none"/>
-{planks(0, (520, 570), [(120, 470), (330, 470), (560, 470), (730, 470), (220, 520), (470, 520), (680, 520)])}
+{planks((520, 570), [(120, 470), (330, 470), (560, 470), (730, 470), (220, 520), (470, 520), (680, 520)])}
 <ellipse cx="400" cy="270" rx="330" ry="300" fill="url(#ps_spot)"/>
 <ellipse cx="400" cy="520" rx="300" ry="60" fill="url(#ps_pool)"/>
 {sparks}
@@ -361,7 +333,7 @@ part("ps_cam_bg", f'''<rect x="0" y="0" width="800" height="600" fill="url(#ps_p
 {softbox(738, 128, -1)}
 <path d="M0,232 L800,232 L800,600 L0,600 Z" fill="url(#ps_floor)"/>
 <path d="M0,232 L800,232" stroke="#E2B27A" stroke-width="4" fill="none"/>
-{planks(0, (330, 376), [(60, 290), (300, 290), (520, 290), (720, 290), (170, 336), (420, 336), (640, 336)])}
+{planks((330, 376), [(60, 290), (300, 290), (520, 290), (720, 290), (170, 336), (420, 336), (640, 336)])}
 <path d="M40,240 L760,240 L790,296 L10,296 Z" fill="url(#ps_carpet)" {W3}/>
 <path d="M46,250 L754,250 M20,286 L780,286" stroke="#FFFFFF" stroke-width="2.5" stroke-opacity="0.5" fill="none"/>
 {''.join(floor_star(x, y) for x, y in PLACES)}
@@ -376,7 +348,7 @@ part("ps_cam_bg", f'''<rect x="0" y="0" width="800" height="600" fill="url(#ps_p
 <rect x="96" y="398" width="720" height="70" fill="#4C3A5E"/>
 {slots}
 <path d="M0,496 L800,496" stroke="#EBC18C" stroke-width="2" fill="none"/>
-{planks(0, (540, 586), [(140, 500), (380, 500), (610, 500), (260, 546), (500, 546)])}''', (0, 1200))
+{planks((540, 586), [(140, 500), (380, 500), (610, 500), (260, 546), (500, 546)])}''', (0, 1200))
 
 # ================================================================ press cameras (standing on 0, 0)
 # Short, so that Pippa behind them shows from the hem of her dress up: the body from

@@ -1,31 +1,15 @@
 #!/usr/bin/env python3
 """Writes assets/symbols/pippa.json: Pippa's face, eyes, hair and makeup pickers,
 the whole girl at rest and in every pose."""
-import json
 import math
-import sys
 
 import rig
-from rig import NECK, graphic, sample, body_layers, ik, REST
+from kit import Symbols, graphics, loop, write_alone
+from rig import NECK, REST, body_layers
 
-SYM = {}
-
-
-def sym(name, frames=1, labels=None, layers=None, cls=None):
-    d = {"frames": frames}
-    if labels:
-        d["labels"] = [{"name": n, "frame": f} for n, f in labels]
-    if cls:
-        d["class"] = cls
-    d["layers"] = layers or []
-    SYM[name] = d
-    return d
-
-
-def g(part_id, pivot=NECK, **kw):
-    p = graphic(part_id, pivot)
-    p.update(kw)
-    return p
+SYM = Symbols()
+sym = SYM.add
+g = graphics(rig.SVG, rig.OFFSETS, NECK)   # a part of her, around her neck unless told
 
 
 # ---------------------------------------------------------------- hair and shades
@@ -92,18 +76,8 @@ face("PippaFaceHappy", "PippaEyesHappy", "brows", "lip")        # sweet smile, e
 FACES = ["PippaFace", "PippaFaceLaugh", "PippaFaceSurprised", "PippaFacePose", "PippaFaceKiss", "PippaFaceHappy"]
 
 # ---------------------------------------------------------------- the whole girl
-def loop_params(n, fn):
-    out = []
-    for f in range(n):
-        t = 2 * math.pi * f / n
-        p = dict(REST)
-        p.update(fn(t))
-        out.append(p)
-    return out
-
-
 # At rest: a soft sway that loops without a seam.
-idle = loop_params(50, lambda t: dict(head=1.6 * math.sin(t), lean=0.7 * math.sin(t),
+idle = loop(50, lambda t: dict(head=1.6 * math.sin(t), lean=0.7 * math.sin(t),
                                       ru=REST["ru"] + 1.5 * math.sin(t + 0.6), lu=REST["lu"] + 1.5 * math.sin(t + 0.6),
                                       rl=REST["rl"] - 1.5 * math.sin(t + 1.2), ll=REST["ll"] - 1.5 * math.sin(t + 1.2),
                                       y=-0.6 * (1 - math.cos(2 * t)) / 2))
@@ -112,5 +86,4 @@ sym("Pippa", 50, layers=body_layers(idle, [(1, "PippaFace")]))
 if __name__ == "__main__":
     import poses
     poses.build(sym, face)
-    out = sys.argv[1] if len(sys.argv) > 1 else "pippa.json"
-    json.dump({"symbols": SYM}, open(out, "w"), indent=1)
+    write_alone(SYM.text(), "pippa.json")

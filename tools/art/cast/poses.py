@@ -2,7 +2,8 @@
 import math
 
 import rig
-from rig import REST, ik, sample, body_layers
+from kit import arms, merge
+from rig import REST, sample, body_layers
 
 # Length of each pose and the frame where it is struck in full (the camera of the
 # photo shoot takes its picture there; the cards show that moment).
@@ -16,18 +17,6 @@ POSES = {
     "pos7Anim": (14, 5),   # wave
     "pos8Anim": (16, 7),   # star pose
 }
-
-
-def arms(side, target, elbow="down", extra_lower=0.0):
-    u, l = ik(side, target, elbow)
-    return {f"{side}u": u, f"{side}l": l + extra_lower}
-
-
-def merge(*ds):
-    out = {}
-    for d in ds:
-        out.update(d)
-    return out
 
 
 def pose1():

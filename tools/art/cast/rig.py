@@ -7,6 +7,7 @@ outward (away from the body's middle), on either side.
 import math
 
 import pippa_svg
+from kit import graphics, placement_keys, r2
 
 GROUND = (150.0, 290.0)
 NECK = (150.0, 134.0)
@@ -154,17 +155,12 @@ def sample(keys, frames, base=REST):
 
 
 # ---------------------------------------------------------------- baking
-def rnd(v):
-    v = round(v, 2)
-    return 0.0 if v == 0 else v
-
-
 def key_of(m, pivot):
     x, y = apply(m, pivot)
     _, _, rot, sx, sy = decompose(m)
-    k = {"x": rnd(x), "y": rnd(y)}
+    k = {"x": r2(x), "y": r2(y)}
     if abs(rot) > 0.005:
-        k["rotation"] = rnd(rot)
+        k["rotation"] = r2(rot)
     if abs(sx - 1) > 0.0005 or abs(sy - 1) > 0.0005:
         if abs(sx - sy) < 0.0005:
             k["scale"] = round(sx, 3)
@@ -174,22 +170,9 @@ def key_of(m, pivot):
     return k
 
 
-def placement_keys(frames_vals, first):
-    """Per-frame values to keys, written only where something changes."""
-    keys = []
-    last = None
-    for i, k in enumerate(frames_vals):
-        if k != last:
-            kk = {"frame": first + i}
-            kk.update(k)
-            keys.append(kk)
-            last = k
-    return keys
-
-
-def graphic(part_id, pivot):
-    o = OFFSETS[part_id]
-    return {"graphic": f"{SVG}#{part_id}", "origin": [rnd(pivot[0] + o[0]), rnd(pivot[1] + o[1])]}
+# A placement of one of her parts: graphic(part id, pivot) puts the pivot (in her design
+# space) on the placement's (0, 0).
+graphic = graphics(SVG, OFFSETS)
 
 
 def spans_of(plan, frames):

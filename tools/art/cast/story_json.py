@@ -3,17 +3,14 @@
 (assets/symbols/story.json): the director's story texts, one per frame of `mc1`
 (1 to 4 the photo shoot, 5 the memory cards, 6 the film shoot), the panel `mc` with
 its start button, and the holder `popMc` that a stage places over itself."""
-from memory_json import L, g, dg, text
+import director_svg
+import memory_svg
+from kit import L, Symbols, graphics, text
 
-SYM = {}
-
-
-def sym(name, frames=1, layers=(), labels=None):
-    d = {"frames": frames}
-    if labels:
-        d["labels"] = [{"name": a, "frame": b} for a, b in labels]
-    d["layers"] = list(layers)
-    SYM[name] = d
+SYM = Symbols()
+sym = SYM.add
+g = graphics("art/memory_cards.svg", memory_svg.OFFSETS)   # the panel and its pictures
+dg = graphics("art/director.svg", director_svg.OFFSETS)    # the director's head
 
 
 def pose_pic(n, x, y, s):
