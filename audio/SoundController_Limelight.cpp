@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string_view>
@@ -11,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FileMemo.h"
+#include "engine/core/PlainFile.h"
 
 namespace {
 
@@ -195,16 +195,6 @@ std::string inFolder(const std::string& folder, const std::string& file) {
     return folder.back() == '/' ? folder + file : folder + '/' + file;
 }
 
-// The whole of a file, or false if it cannot be read.
-bool readWhole(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = std::move(all).str();
-    return true;
-}
-
 }  // namespace
 
 std::string SoundEvent::line() const {
@@ -281,9 +271,9 @@ SC::SoundController_Limelight(engine::AudioDevice& device, const std::string& so
 
 SC::Catalogue SC::readCatalogue(const std::string& path) {
     Catalogue c;
-    std::string text;
-    if (!readWhole(path, text)) {
-        c.problems.push_back("cannot read the sound catalogue " + path + "; the game plays without sound");
+    std::string text, why;
+    if (!engine::readPlainFile(path, text, why)) {
+        c.problems.push_back("cannot read the sound catalogue " + path + ": " + why + "; the game plays without sound");
         return c;
     }
     nlohmann::json doc;

@@ -5,6 +5,8 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include "engine/core/PlainFile.h"
+
 namespace engine {
 
 namespace {
@@ -28,6 +30,11 @@ SvgDocument::SvgDocument(RsvgHandle* h) : handle_(h) {
 SvgDocument::~SvgDocument() { g_object_unref(handle_); }
 
 std::shared_ptr<SvgDocument> SvgDocument::load(const std::filesystem::path& path, std::string& error) {
+    // librsvg would open a pipe and wait on it.
+    if (const FileKind kind = fileKind(path.string()); kind != FileKind::Plain && kind != FileKind::Missing) {
+        error = notAFile(kind);
+        return nullptr;
+    }
     GError* err = nullptr;
     RsvgHandle* h = rsvg_handle_new_from_file(path.c_str(), &err);
     return finish(h, err, error);

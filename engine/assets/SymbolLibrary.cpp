@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -11,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ClassRegistry.h"
+#include "engine/core/PlainFile.h"
 
 namespace engine {
 
@@ -323,9 +323,9 @@ std::shared_ptr<const SvgDocument> SymbolLibrary::document(const std::string& fi
         return nullptr;
     }
     if (auto it = documents_.find(file); it != documents_.end()) return it->second;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(root_ / file, ec)) {
-        error = "missing SVG file '" + file + "'";
+    if (const FileKind kind = fileKind((root_ / file).string()); kind != FileKind::Plain) {
+        error = kind == FileKind::Missing ? "missing SVG file '" + file + "'"
+                                          : "cannot read SVG file '" + file + "': " + notAFile(kind);
         return nullptr;
     }
     std::string why;
@@ -359,12 +359,13 @@ void SymbolLibrary::loadFolder(const std::string& folder) {
             problems.push_back(f + ": reference outside the asset folder");
             continue;
         }
-        std::ifstream in(root_ / f, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
+        std::string text, why;
+        if (!readPlainFile((root_ / f).string(), text, why)) {
+            problems.push_back(f + ": " + why);
+            continue;
+        }
         json doc;
-        std::string why;
-        if (!parseJson(ss.str(), doc, why)) {
+        if (!parseJson(text, doc, why)) {
             problems.push_back(f + ": malformed JSON: " + why);
             continue;
         }
@@ -391,11 +392,9 @@ void SymbolLibrary::loadFolder(const std::string& folder) {
 
 void SymbolLibrary::loadFile(const std::string& file) {
     if (!safePath(file)) throw AssetError({file + ": reference outside the asset folder"});
-    std::ifstream in(root_ / file, std::ios::binary);
-    if (!in) throw AssetError({file + ": cannot open the file"});
-    std::stringstream ss;
-    ss << in.rdbuf();
-    loadText(ss.str(), file);
+    std::string text, why;
+    if (!readPlainFile((root_ / file).string(), text, why)) throw AssetError({file + ": " + why});
+    loadText(text, file);
 }
 
 void SymbolLibrary::loadText(const std::string& text, const std::string& file) { loadText(text, file, {}); }

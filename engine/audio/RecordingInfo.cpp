@@ -6,12 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <vector>
 
 #include "engine/core/FileMemo.h"
+#include "engine/core/PlainFile.h"
 
 namespace engine {
 
@@ -52,20 +50,10 @@ std::uint32_t oggCrc(const unsigned char* p, std::size_t n, std::uint32_t crc) {
 // Walks every page of an Ogg file: each must be whole, carry its right checksum and
 // follow the one before it in its stream, and every stream must reach its last page.
 // This finds a file cut short (anywhere, even between pages) and damaged bytes, which
-// vorbisfile would otherwise pass over and play what still decodes. It reads the file
-// once and decodes nothing, so it stays cheap enough for every recording at start-up.
-bool checkOggPages(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    std::vector<unsigned char> data;
-    if (const auto end = in.tellg(); in && end > 0) {
-        data.resize(std::size_t(end));
-        in.seekg(0);
-        in.read(reinterpret_cast<char*>(data.data()), std::streamsize(data.size()));
-    }
-    if (in.bad() || (in.fail() && !data.empty())) {
-        error = path + ": cannot read the file";
-        return false;
-    }
+// vorbisfile would otherwise pass over and play what still decodes. It decodes nothing,
+// so it stays cheap enough for every recording at start-up.
+bool checkOggPages(const std::string& path, const std::string& bytes, std::string& error) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     auto cutShort = [&] {
         error = path + ": the recording is cut short";
         return false;
@@ -79,10 +67,10 @@ bool checkOggPages(const std::string& path, std::string& error) {
         bool ended = false;
     };
     std::map<std::uint32_t, Stream> streams;
-    const std::size_t size = data.size();
+    const std::size_t size = bytes.size();
     std::size_t at = 0;
     while (at < size) {
-        const unsigned char* p = data.data() + at;
+        const unsigned char* p = data + at;
         if (size - at < 27) return std::memcmp(p, "OggS", std::min<std::size_t>(4, size - at)) == 0 ? cutShort() : damaged();
         if (std::memcmp(p, "OggS", 4) != 0 || p[4] != 0) return damaged();
         const unsigned flags = p[5];
@@ -124,10 +112,39 @@ std::string vorbisProblem(int code) {
     }
 }
 
-bool readOgg(const std::string& path, RecordingInfo& info, std::string& error) {
-    if (!checkOggPages(path, error)) return false;
+// vorbisfile reads the bytes already in memory: the file is opened once, by
+// readPlainFile, which refuses anything but a plain file.
+struct Memory {
+    const std::string& bytes;
+    std::size_t at = 0;
+};
+
+std::size_t memoryRead(void* to, std::size_t size, std::size_t count, void* source) {
+    auto& m = *static_cast<Memory*>(source);
+    if (size == 0) return 0;
+    const std::size_t n = std::min(count, (m.bytes.size() - m.at) / size);
+    std::memcpy(to, m.bytes.data() + m.at, n * size);
+    m.at += n * size;
+    return n;
+}
+
+int memorySeek(void* source, ogg_int64_t offset, int whence) {
+    auto& m = *static_cast<Memory*>(source);
+    const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? ogg_int64_t(m.at) : ogg_int64_t(m.bytes.size());
+    const ogg_int64_t to = base + offset;
+    if (to < 0 || to > ogg_int64_t(m.bytes.size())) return -1;
+    m.at = std::size_t(to);
+    return 0;
+}
+
+long memoryTell(void* source) { return long(static_cast<Memory*>(source)->at); }
+
+bool readOgg(const std::string& path, const std::string& bytes, RecordingInfo& info, std::string& error) {
+    if (!checkOggPages(path, bytes, error)) return false;
+    Memory memory{bytes};
+    const ov_callbacks callbacks{memoryRead, memorySeek, nullptr, memoryTell};
     OggVorbis_File vf;
-    if (int r = ov_fopen(path.c_str(), &vf); r != 0) {
+    if (int r = ov_open_callbacks(&memory, &vf, nullptr, 0, callbacks); r != 0) {
         error = path + ": " + vorbisProblem(r);
         return false;
     }
@@ -147,22 +164,21 @@ bool readOgg(const std::string& path, RecordingInfo& info, std::string& error) {
 
 // RIFF/WAVE: walk the chunks for "fmt " and "data". The data chunk may be cut short
 // (a file truncated while written); what is there is what plays.
-bool readWav(std::ifstream& in, std::uint64_t fileSize, const std::string& path, RecordingInfo& info,
-             std::string& error) {
+bool readWav(const std::string& bytes, const std::string& path, RecordingInfo& info, std::string& error) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::uint64_t fileSize = bytes.size();
     std::uint16_t blockAlign = 0;
     std::uint32_t rate = 0;
     std::uint16_t channels = 0;
     bool haveFmt = false;
     std::uint64_t at = 12;
     while (at + 8 <= fileSize) {
-        unsigned char head[8];
-        in.seekg(std::streamoff(at));
-        if (!in.read(reinterpret_cast<char*>(head), 8)) break;
+        const unsigned char* head = data + at;
         std::uint64_t size = le32(head + 4);
         std::uint64_t body = at + 8;
         if (std::memcmp(head, "fmt ", 4) == 0) {
-            unsigned char fmt[16];
-            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) {
+            const unsigned char* fmt = data + body;
+            if (size < 16 || fileSize - body < 16) {
                 error = path + ": WAV format chunk is too short";
                 return false;
             }
@@ -197,31 +213,18 @@ bool readWav(std::ifstream& in, std::uint64_t fileSize, const std::string& path,
 namespace {
 
 bool readUncached(const std::string& path, RecordingInfo& info, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot open the file";
+    std::string bytes, why;
+    if (!readPlainFile(path, bytes, why)) {
+        error = path + ": " + why;
         return false;
     }
-    in.seekg(0, std::ios::end);
-    auto end = in.tellg();
-    if (end < 0) {
-        error = path + ": cannot read the file";
-        return false;
-    }
-    std::uint64_t fileSize = std::uint64_t(end);
-    in.seekg(0);
-    std::array<unsigned char, 12> magic{};
-    if (fileSize < magic.size() || !in.read(reinterpret_cast<char*>(magic.data()), magic.size())) {
+    if (bytes.size() < 12) {
         error = path + ": too short to be a recording";
         return false;
     }
     info = {};
-    if (std::memcmp(magic.data(), "OggS", 4) == 0) {
-        in.close();
-        return readOgg(path, info, error);
-    }
-    if (std::memcmp(magic.data(), "RIFF", 4) == 0 && std::memcmp(magic.data() + 8, "WAVE", 4) == 0)
-        return readWav(in, fileSize, path, info, error);
+    if (bytes.compare(0, 4, "OggS") == 0) return readOgg(path, bytes, info, error);
+    if (bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WAVE") == 0) return readWav(bytes, path, info, error);
     error = path + ": neither an OGG nor a WAV recording";
     return false;
 }

@@ -1,5 +1,6 @@
 // The game on broken assets. Each case copies the real asset folder, damages one file
-// (cut in half, garbled in the middle, deleted, or a symbol taken out of it) and plays a
+// (cut in half, garbled in the middle, deleted, a symbol taken out of it, or a pipe or a
+// folder put in its place, which must be refused, not waited on) and plays a
 // short script with the real executable against the copy, from the preloader into the
 // photo shoot. Broken art, symbols or fonts stop the game with an error that names the file;
 // a broken recording or sound catalogue leaves the game running without that sound,
@@ -14,6 +15,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -26,7 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Damage { Truncate, Garble, Delete, RemoveSymbol };
+enum class Damage { Truncate, Garble, Delete, RemoveSymbol, Pipe, Folder };
 
 struct Case {
     const char* name;     // the test's name
@@ -48,6 +50,10 @@ const Case kCases[] = {
     // Other files place its shared pieces, so the library refuses to load at all.
     {"SymbolFileDeleted", "symbols/memory_cards.json", Damage::Delete, "", true,
      {"cannot load the assets", "unknown symbol 'HintHand'"}, ""},
+    {"SymbolFileIsAPipe", "symbols/screens.json", Damage::Pipe, "", true,
+     {"symbols/screens.json: it is a pipe, not a file"}, ""},
+    {"SymbolFileIsAFolder", "symbols/screens.json", Damage::Folder, "", true,
+     {"symbols/screens.json: it is a folder, not a file"}, ""},
     // Symbols that only code creates: the game does not start without them.
     {"WelcomeScreenSymbolMissing", "symbols/screens.json", Damage::RemoveSymbol, "Welcome_Limelight", true,
      {"symbols/screens.json: symbol 'Welcome_Limelight': missing"}, "event music play"},
@@ -59,6 +65,7 @@ const Case kCases[] = {
     {"SvgTruncated", "art/welcome.svg", Damage::Truncate, "", true, {"'art/welcome.svg'"}, ""},
     {"SvgGarbled", "art/photo_shoot.svg", Damage::Garble, "", true, {"'art/photo_shoot.svg'"}, ""},
     {"SvgDeleted", "art/memory_cards.svg", Damage::Delete, "", true, {"'art/memory_cards.svg'"}, ""},
+    {"SvgIsAPipe", "art/welcome.svg", Damage::Pipe, "", true, {"'art/welcome.svg': it is a pipe, not a file"}, ""},
     // The game's own face: text would come out in another one.
     {"FontTruncated", "fonts/ComicNeue-Bold.otf", Damage::Truncate, "", true,
      {"@/fonts/ComicNeue-Bold.otf: the font file is cut short"}, "event music play"},
@@ -74,6 +81,10 @@ const Case kCases[] = {
      "event music play MUSIC_WELCOME"},
     {"RecordingDeleted", "sounds/music_welcome.ogg", Damage::Delete, "", false,
      {"@/sounds/music_welcome.ogg: cannot open the file", "stay silent"}, "event music play MUSIC_WELCOME"},
+    {"RecordingIsAPipe", "sounds/music_welcome.ogg", Damage::Pipe, "", false,
+     {"@/sounds/music_welcome.ogg: it is a pipe, not a file", "stay silent"}, "event music play MUSIC_WELCOME"},
+    {"RecordingIsAFolder", "sounds/music_welcome.ogg", Damage::Folder, "", false,
+     {"@/sounds/music_welcome.ogg: it is a folder, not a file", "stay silent"}, "event music play MUSIC_WELCOME"},
     // The sound catalogue: the whole game plays without sound.
     {"CatalogueTruncated", "sounds/catalogue.json", Damage::Truncate, "", false,
      {"@/sounds/catalogue.json is not valid JSON", "the game plays without sound"}, "event music play"},
@@ -81,6 +92,10 @@ const Case kCases[] = {
      {"@/sounds/catalogue.json is not valid JSON", "the game plays without sound"}, "event music play"},
     {"CatalogueDeleted", "sounds/catalogue.json", Damage::Delete, "", false,
      {"cannot read the sound catalogue @/sounds/catalogue.json", "the game plays without sound"},
+     "event music play"},
+    {"CatalogueIsAPipe", "sounds/catalogue.json", Damage::Pipe, "", false,
+     {"cannot read the sound catalogue @/sounds/catalogue.json: it is a pipe, not a file",
+      "the game plays without sound"},
      "event music play"},
 };
 
@@ -107,6 +122,15 @@ void damage(const fs::path& file, const Case& c) {
         writeAll(file, bytes);
         break;
     case Damage::Delete: fs::remove(file); break;
+    case Damage::Pipe:
+        // Nobody ever writes to it: a reader that opens it waits for ever.
+        fs::remove(file);
+        ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0) << file;
+        break;
+    case Damage::Folder:
+        fs::remove(file);
+        fs::create_directory(file);
+        break;
     case Damage::RemoveSymbol: {
         nlohmann::json doc = nlohmann::json::parse(bytes);
         ASSERT_EQ(doc["symbols"].erase(c.symbol), 1u) << c.symbol << " is not in " << file;
