@@ -1,6 +1,7 @@
 #include "host/Platforms.h"
 
 #include <filesystem>
+#include <iostream>
 #include <vector>
 
 #include "engine/platform/Analytics.h"
@@ -31,13 +32,16 @@ std::string defaultAssetRoot(std::string& error) {
 
 namespace {
 
+// Screen views the file does not take: said once, on standard error.
+void sayOnce(const std::string& message) { std::cerr << "limelight: " << message << "\n"; }
+
 // Headless with --analytics: the views are kept in memory as always (screenViews()) and
 // also appended to the file, timed by the run's own clock so that a replayed run appends
 // the same lines.
 class HeadlessWithAnalyticsFile : public engine::HeadlessPlatform {
 public:
     HeadlessWithAnalyticsFile(const engine::HeadlessOptions& options, const std::string& file)
-        : engine::HeadlessPlatform(options), file_(file, [this] { return clock().seconds(); }) {}
+        : engine::HeadlessPlatform(options), file_(file, [this] { return clock().seconds(); }, sayOnce) {}
     const engine::JsonLinesAnalytics& file() const { return file_; }
     void trackScreen(const std::string& name) override {
         engine::HeadlessPlatform::trackScreen(name);
@@ -96,6 +100,7 @@ std::unique_ptr<engine::BasicPlatform> openPlatform(const AppOptions& options, c
     engine::WindowOptions w;
     w.assetRoot = assets;
     w.analyticsFile = options.analyticsFile;
+    w.analyticsReport = sayOnce;
     // The screen the platform table reads, as headless; the window takes the shape of the
     // visible area the table then chooses.
     if (options.screenGiven) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,23 +21,33 @@ private:
 
 // Appends one JSON object per view to a file: {"screen":"Limelight","time":12.5}.
 // "time" is in seconds: since 1970-01-01 UTC, or the given clock's seconds (the
-// headless platform passes its own, so runs write the same file). Each line is
-// flushed at once. A file that cannot be opened or written loses the views, never the
-// game: ok() turns false and error() says why.
+// headless platform passes its own, so runs write the same file). Each line is written
+// at once. The file may be a pipe that a parent reads: neither opening it nor writing to
+// it ever waits, whether someone reads it or not. A file that cannot be opened loses
+// the views, never the game: ok() is false and error() says why. A view that cannot be
+// written (a full disk, a pipe nobody empties) is lost, and the first such loss is
+// reported (on standard error unless told otherwise).
 class JsonLinesAnalytics : public AnalyticsSink {
 public:
     using Now = std::function<double()>;
-    explicit JsonLinesAnalytics(const std::string& path, Now now = {});
+    using Report = std::function<void(const std::string&)>;
+    explicit JsonLinesAnalytics(const std::string& path, Now now = {}, Report report = {});
+    ~JsonLinesAnalytics() override;
+    JsonLinesAnalytics(const JsonLinesAnalytics&) = delete;
+    JsonLinesAnalytics& operator=(const JsonLinesAnalytics&) = delete;
 
     void screenView(const std::string& name) override;
-    bool ok() const { return error_.empty(); }
+    bool ok() const { return fd_ >= 0; }
     const std::string& error() const { return error_; }
     const std::string& path() const { return path_; }
+    int lostViews() const { return lost_; }
 
 private:
     std::string path_;
     Now now_;
-    std::ofstream out_;
+    Report report_;
+    int fd_ = -1;
+    int lost_ = 0;
     std::string error_;
 };
 
@@ -46,6 +55,7 @@ private:
 // unless someone turns it on: the players are children), otherwise a JSON-lines file
 // at that path.
 std::unique_ptr<AnalyticsSink> makeAnalyticsSink(const std::string& fileSetting,
-                                                 JsonLinesAnalytics::Now now = {});
+                                                 JsonLinesAnalytics::Now now = {},
+                                                 JsonLinesAnalytics::Report report = {});
 
 }  // namespace engine

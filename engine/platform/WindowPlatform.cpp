@@ -114,7 +114,7 @@ WindowPlatform::WindowPlatform(WindowOptions options)
 
     audio_ = std::make_unique<MixerAudioDevice>();
     if (!audio_->hasSound()) std::cerr << "limelight: no sound: " << audio_->silentReason() << "\n";
-    setAnalytics(makeAnalyticsSink(options_.analyticsFile));
+    setAnalytics(makeAnalyticsSink(options_.analyticsFile, {}, options_.analyticsReport));
 #ifdef __EMSCRIPTEN__
     // A page cannot close its tab; leaving it is the page's business (it goes back).
     setClosesItself(false);

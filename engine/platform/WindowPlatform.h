@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -36,8 +37,10 @@ struct WindowOptions {
     // (also when the only OpenGL is a software one). LIMELIGHT_RENDERER=software or
     // =accelerated in the environment overrides Automatic.
     enum class Rendering { Automatic, Software, Accelerated } rendering = Rendering::Automatic;
-    // The analytics setting: a file for JSON-lines screen views; empty is off.
+    // The analytics setting: a file for JSON-lines screen views; empty is off. Views the
+    // file does not take are reported once through analyticsReport (standard error if unset).
     std::string analyticsFile;
+    std::function<void(const std::string&)> analyticsReport;
 };
 
 // The desktop and device platform: one resizable landscape window drawn with SDL's

@@ -1,5 +1,6 @@
 #include "host/automation/Session.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -159,6 +160,16 @@ struct Recording {
             std::error_code ec;
             target = fs::exists(path, ec) ? fs::canonical(path, ec) : fs::path(path);
             if (ec) target = path;
+            // A file that is there is replaced only if it may be written: one made
+            // read-only stays as it is, also for a user whom the system would let write
+            // it. The new one keeps the old one's mode.
+            struct stat old {};
+            const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+            if (replacing && ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) {
+                std::cerr << "limelight: cannot write the recording to " << path << ": "
+                          << ((old.st_mode & 0222) == 0 ? "the file is read-only" : std::strerror(errno)) << "\n";
+                return false;
+            }
             if (!fs::exists(target, ec) || fs::is_regular_file(target, ec)) {
                 temporary = target.parent_path() /
                             ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
@@ -169,6 +180,11 @@ struct Recording {
                 std::cerr << "limelight: cannot write the recording to " << path << ": " << std::strerror(errno)
                           << "\n";
                 temporary.clear();  // nothing was made
+                return false;
+            }
+            if (replacing && !temporary.empty() && ::chmod(temporary.c_str(), old.st_mode & 07777) != 0) {
+                std::cerr << "limelight: cannot give the recording " << path << " the mode of the file it replaces: "
+                          << std::strerror(errno) << "\n";
                 return false;
             }
             recorder = std::make_unique<Recorder>(*file);

@@ -53,6 +53,17 @@ grep -q '^press 10 10$' old.rec || fail "the recording lacks the tap"
 grep -q "older" old.rec && fail "the old recording was not replaced"
 [ "$(ls -a | sort)" = "$before" ] || fail "the recording left files beside it: $(ls -a)"
 
+# A file made read-only is not replaced; a recording keeps the mode of the file it
+# replaces.
+cp old.orig locked.rec && chmod 0444 locked.rec
+run 2 "locked.rec" --script script.txt --record locked.rec
+cmp -s locked.rec old.orig || fail "the read-only file was replaced"
+[ "$(stat -c %a locked.rec)" = 444 ] || fail "the read-only file is now $(stat -c %a locked.rec)"
+cp old.orig kept.rec && chmod 0640 kept.rec
+run 0 "" --script script.txt --record kept.rec
+grep -q '^press 10 10$' kept.rec || fail "the recording did not replace kept.rec"
+[ "$(stat -c %a kept.rec)" = 640 ] || fail "the recording changed the mode 640 to $(stat -c %a kept.rec)"
+
 # A recording that cannot be written.
 run 2 "/dev/full" --script script.txt --record /dev/full
 run 2 "no-such-folder" --script script.txt --record no-such-folder/run.rec
