@@ -1,11 +1,14 @@
 #include "host/App.h"
 
+#include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <random>
 #include <set>
 #include <utility>
 
 #include "engine/core/Inspector.h"
+#include "engine/core/PlainFile.h"
 #include "engine/core/Random.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/BasicPlatform.h"
@@ -24,6 +27,17 @@ constexpr std::uint64_t kMaxScreenSide = 16384;
 // Loads the fonts/ of the assets as the faces text is drawn in, and checks that the face
 // every text of the symbols asks for is among them (a missing one would show in another).
 bool loadGameFonts(const engine::SymbolLibrary& library, std::string& error) {
+    // Only plain files are read as fonts: a pipe in the place of one would hold the start.
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(library.root() / "fonts", ec), end; !ec && it != end; it.increment(ec)) {
+        std::string ext = it->path().extension().string();
+        for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+        if (ext != ".otf" && ext != ".ttf") continue;
+        if (const auto kind = engine::fileKind(it->path().string()); kind != engine::FileKind::Plain) {
+            error = it->path().string() + ": " + engine::notAFile(kind);
+            return false;
+        }
+    }
     if (!engine::loadFonts(library.root() / "fonts", error)) return false;
     std::set<std::pair<std::string, bool>> checked;
     auto need = [&](const engine::TextStyle& style, const std::string& symbol) {

@@ -73,6 +73,8 @@ const Case kCases[] = {
      {"@/fonts/ComicNeue-Bold.otf: the font file is damaged"}, "event music play"},
     {"FontDeleted", "fonts/ComicNeue-Bold.otf", Damage::Delete, "", true,
      {"@/fonts: no Comic Neue bold face"}, "event music play"},
+    {"FontIsAPipe", "fonts/ComicNeue-Bold.otf", Damage::Pipe, "", true,
+     {"@/fonts/ComicNeue-Bold.otf: it is a pipe, not a file"}, "event music play"},
     // Recordings: the welcome music stays silent, the rest of the game plays on.
     {"RecordingTruncated", "sounds/music_welcome.ogg", Damage::Truncate, "", false,
      {"@/sounds/music_welcome.ogg: the recording is cut short", "stay silent"}, "event music play MUSIC_WELCOME"},
