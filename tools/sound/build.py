@@ -45,7 +45,13 @@ MUSIC_TARGET = -18.0
 PEAK_LIMIT = -2.0
 
 EFFECT_QUALITY = "4"
-MUSIC_QUALITY = "3"
+# Music by how it is heard. The tracks a child listens to at rest, with nothing over
+# them (the welcome, win and lose screens), at quality 1 (about 70 kbit/s); the stage
+# loops, which play under the voices and effects at the low music level, at quality 0
+# (about 55 kbit/s). Both keep the tunes clean on a tablet's speakers and headphones,
+# and the browser version downloads half the music it would at quality 3.
+MUSIC_QUALITY = {"music_welcome": "1", "music_you_win": "1", "music_game_over": "1"}
+STAGE_MUSIC_QUALITY = "0"
 
 
 def gains():
@@ -94,7 +100,7 @@ def render_music(args):
     x = x * scale
     wav = os.path.join(work, name + ".wav")
     s.write_wav(wav, x)
-    encode(wav, os.path.join(OUT, name + ".ogg"), MUSIC_QUALITY)
+    encode(wav, os.path.join(OUT, name + ".ogg"), MUSIC_QUALITY.get(name, STAGE_MUSIC_QUALITY))
     return name, len(x) / s.SR, s.db(np.max(np.abs(x))), s.db(float(np.sqrt(np.mean(x ** 2))))
 
 
