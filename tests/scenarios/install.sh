@@ -1,14 +1,18 @@
 #!/bin/sh
 # `cmake --install` into a temporary prefix gives a game that starts from there alone:
-# the executable, the module, the assets, the desktop entry, the AppStream metadata and
-# the icons in their usual places. The installed game plays the start-up scenario
-# headless; with its assets moved away it stops with an error naming where it looked.
+# the executable, the module, the assets, the credits and licences, the desktop entry,
+# the AppStream metadata and the icons in their usual places, all under the one desktop
+# identity. The installed game plays the start-up scenario headless; with its assets
+# moved away it stops with an error naming where it looked.
 # Usage: install.sh BUILD_DIR SCENARIO APP_ID
 build="$1"
 scenario="$2"
 id="$3"
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+# The list of what a real install put in place (for uninstalling) stays as it was.
+manifest="$build/install_manifest.txt"
+[ -f "$manifest" ] && cp "$manifest" "$prefix/manifest.kept"
+trap 'if [ -f "$prefix/manifest.kept" ]; then cp "$prefix/manifest.kept" "$manifest"; else rm -f "$manifest"; fi; rm -rf "$prefix"' EXIT
 fail() { echo "FAILED: $1"; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
@@ -20,13 +24,8 @@ for f in bin/limelight lib/limelight/Limelight.so lib/limelight/libengine.so \
          share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/256x256/apps/$id.png; do
     [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
-if command -v desktop-file-validate >/dev/null 2>&1; then
-    desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "the desktop entry does not validate"
-fi
-if command -v appstreamcli >/dev/null 2>&1; then
-    appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" >"$prefix/as.log" 2>&1 ||
-        { cat "$prefix/as.log"; fail "the AppStream metadata does not validate"; }
-fi
+# (tests/packaging validates the desktop entry and the metadata.)
+grep -q "Icon=$id\$" "$prefix/share/applications/$id.desktop" || fail "the desktop entry names another icon"
 
 # Started from elsewhere, with the source and build trees out of its way.
 cd /
