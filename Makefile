@@ -4,6 +4,8 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8080
+# serve-web answers this computer only; WEB_HOST=0.0.0.0 answers the local network too.
+WEB_HOST ?= 127.0.0.1
 # Debian's Emscripten finds its JavaScript parts (acorn) there, whichever node runs it.
 export NODE_PATH ?= /usr/share/nodejs
 
@@ -62,21 +64,22 @@ fuzz:
 	  -artifact_prefix=$(FUZZ_BUILD)/fuzz/crashes/
 
 # The game for the browser (web/): Emscripten and the libraries it lacks built from
-# Debian's source packages (scripts/web-deps.sh, once), the art measured by the native
-# build, all in $(WEB_BUILD). `make serve-web` serves it on localhost.
+# Debian's source packages (scripts/web-deps.sh, once), the art measured and the icons
+# drawn by the native build, all in $(WEB_BUILD); the page's files, and nothing else, in
+# $(WEB_BUILD)/site. `make serve-web` serves that folder.
 web:
 	@sh scripts/deps.sh web
 	@if [ -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD); \
 	 else cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLIMELIGHT_BUILD_TESTS=OFF; fi
-	cmake --build $(BUILD) -j $(JOBS) --target art-manifest
+	cmake --build $(BUILD) -j $(JOBS) --target art-manifest web-icons
 	sh scripts/web-deps.sh $(WEB_BUILD)/deps
 	emcmake cmake -S web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
-	  -DLIMELIGHT_WEB_DEPS=$(CURDIR)/$(WEB_BUILD)/deps/prefix -DLIMELIGHT_ART_MANIFEST=$(CURDIR)/$(BUILD)/art-manifest.json
+	  -DLIMELIGHT_WEB_DEPS=$(CURDIR)/$(WEB_BUILD)/deps/prefix -DLIMELIGHT_ART_MANIFEST=$(CURDIR)/$(BUILD)/art-manifest.json \
+	  -DLIMELIGHT_WEB_ICONS=$(CURDIR)/$(BUILD)/web-icons
 	cmake --build $(WEB_BUILD) -j $(JOBS)
 
 serve-web: web
-	@echo "Limelight is at http://localhost:$(WEB_PORT)/ (Ctrl+C stops it)"
-	python3 web/serve.py $(WEB_BUILD) $(WEB_PORT)
+	python3 web/serve.py $(WEB_BUILD)/site $(WEB_PORT) $(WEB_HOST)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
