@@ -1,22 +1,29 @@
 """The browser build played in a real, headless Chromium with touch.
 
-    browser_test.py WEB_BUILD NATIVE_LIMELIGHT SCENARIO...
+    browser_test.py SITE NATIVE_LIMELIGHT SCENARIO...
 
-Serves WEB_BUILD on this machine, opens the page with touch emulation, and plays each
-scenario of tests/scenarios/ through the automation protocol the page exposes: taps,
-presses, releases and drags become real touch events at the points the game names,
-everything else is a protocol command. Each scenario must end with every command
-answered "ok", as it does natively. Then the page's picture of the welcome screen is
-compared with the native renderer's at the same tick (the native game told it cannot
-close itself, as a page cannot), and the back gesture and a hidden page are checked to
-reach the game as the back key and deactivate. Opened upright and turned, as a phone and
-a tablet are, and in a desktop window dragged wide, the round buttons stay round where
-they show and a tap on their middle presses them. The exit confirmation's Yes leaves
-the page as the browser's back does; the welcome screen offers no close button.
+Serves SITE (the page's folder, build-web/site) on this machine, opens the page with
+touch emulation, and plays each scenario of tests/scenarios/ through the automation
+protocol the page exposes: taps, presses, releases and drags become real touch events at
+the points the game names, everything else is a protocol command. Each scenario must end
+with every command answered "ok", as it does natively. Then the page's picture of the
+welcome screen is compared with the native renderer's at the same tick (the native game
+told it cannot close itself, as a page cannot), and the back gesture and a hidden page
+are checked to reach the game as the back key and deactivate. Opened upright and turned,
+as a phone and a tablet are, and in a desktop window dragged wide, the round buttons
+stay round where they show and a tap on their middle presses them. The exit
+confirmation's Yes leaves the page as the browser's back does; the welcome screen offers
+no close button. The page must be installable (its web app manifest read without
+errors, full screen and sideways), start offline once loaded, and, when the server has a
+new build, reload as that build, wholly, and start offline as it afterwards.
 
 Exit status 77 (skipped) with a message when Chromium or the web build is missing.
 """
+import hashlib
+import json
 import os
+import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -34,9 +41,11 @@ class Failure(Exception):
     pass
 
 
+WEB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web")
+
+
 def serve(folder):
-    here = os.path.dirname(os.path.abspath(__file__))
-    server = subprocess.Popen([sys.executable, os.path.join(here, "..", "..", "web", "serve.py"), folder, "0"],
+    server = subprocess.Popen([sys.executable, os.path.join(WEB, "serve.py"), folder, "0"],
                               stdout=subprocess.PIPE, text=True)
     return server, server.stdout.readline().strip()
 
@@ -155,8 +164,8 @@ def main():
     if not os.path.isfile(os.path.join(web, "index.html")):
         print("SKIPPED: no browser build in %s (make web builds it)" % web)
         return 77
+    failures = site_checks(web)
     server, url = serve(web)
-    failures = []
     try:
         with Browser(WIDTH, HEIGHT, touch=False) as b:
             failures += first_touch_check(b, url)
@@ -193,11 +202,12 @@ def main():
             failures += lifecycle_checks(page)
         failures += shape_checks(url)
         failures += leaving_checks(url)
-        # Once loaded, the page starts again without a network.
+        # Installable, and once loaded it starts again without a network.
         with Browser(WIDTH, HEIGHT, touch=True) as b:
-            failures += offline_check(b, url)
+            failures += install_checks(b, url)
     finally:
         server.terminate()
+    failures += update_checks(web)
     for f in failures:
         print("FAILED:", f)
     return 1 if failures else 0
@@ -476,11 +486,66 @@ def first_touch_check(b, url):
     return failures
 
 
-def offline_check(b, url):
+def site_files(site):
+    return sorted(os.path.relpath(os.path.join(folder, name), site).replace(os.sep, "/")
+                  for folder, _, names in os.walk(site) for name in names)
+
+
+def worker_version(site):
+    with open(os.path.join(site, "sw.js"), encoding="utf-8") as f:
+        text = f.read()
+    return re.search(r"const VERSION = '([0-9a-f]+)'", text).group(1), json.loads(
+        re.search(r"const FILES = (\[.*\]);", text).group(1))
+
+
+def site_checks(site):
+    """The folder holds the page's files and nothing else, the worker keeps exactly them,
+    and the icons are what the manifest says."""
+    failures = []
+    files = site_files(site)
+    version, kept = worker_version(site)
+    with open(os.path.join(site, "manifest.webmanifest"), encoding="utf-8") as f:
+        manifest = json.load(f)
+    icons = {i["src"]: i["sizes"] for i in manifest["icons"]}
+    expected = sorted(["index.html", "limelight.js", "limelight.wasm", "limelight.data", "manifest.webmanifest",
+                       "sw.js", "icons/apple-touch-icon.png"] + list(icons))
+    if files != expected:
+        failures.append("the site folder holds %s, not the page's files %s" % (files, expected))
+    if kept != [f for f in files if f != "sw.js"]:
+        failures.append("the service worker keeps %s, not the site's files %s" % (kept, files))
+    for src, sizes in list(icons.items()) + [("icons/apple-touch-icon.png", "180x180")]:
+        picture = read_png(os.path.join(site, src))
+        if "%dx%d" % (picture.width, picture.height) != sizes:
+            failures.append("%s is %d x %d, not %s" % (src, picture.width, picture.height, sizes))
+    return failures
+
+
+def install_checks(b, url):
+    """The page can be put on the home screen (full screen, sideways, its icons), and once
+    loaded it starts again without a network."""
+    failures = []
     b.open(url + "index.html?automation")
     b.wait_for("window.limelightReady === true", 90)
-    b.wait_for("navigator.serviceWorker.ready.then(r => caches.keys()).then(k => k.length > 0)", 60)
-    b.wait_for("caches.keys().then(k => caches.open(k[0])).then(c => c.keys()).then(r => r.length >= 5)", 60)
+    b.wait_for("navigator.serviceWorker.ready.then(() => navigator.serviceWorker.controller !== null)", 60)
+    manifest = b.call("Page.getAppManifest")
+    if not manifest.get("url", "").endswith("/manifest.webmanifest") or manifest.get("errors"):
+        failures.append("the page's manifest %r was not read cleanly: %s" % (manifest.get("url"), manifest.get("errors")))
+    parsed = manifest.get("manifest", {})
+    for key, value in (("display", "kFullscreen"), ("orientation", "LANDSCAPE"), ("name", "Limelight"),
+                       ("startUrl", url)):
+        if parsed.get(key) != value:
+            failures.append("the manifest's %s is %r, not %r" % (key, parsed.get(key), value))
+    errors = b.call("Page.getInstallabilityErrors")["installabilityErrors"]
+    if errors:
+        failures.append("the page cannot be installed: %s" % errors)
+    if not b.call("Page.getManifestIcons").get("primaryIcon"):
+        failures.append("the browser found no icon to put on the home screen")
+    failures += offline_start(b, lambda: [])
+    return failures
+
+
+def offline_start(b, check):
+    """Offline, the page starts again, and check() (a list of failures) holds there."""
     b.call("Network.enable")
     b.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1, uploadThroughput=-1)
     try:
@@ -488,11 +553,172 @@ def offline_check(b, url):
         b.call("Page.reload", ignoreCache=False)
         b.wait_for("!window.beforeReload && window.limelightReady === true", 90)
         b.evaluate("limelight.command('until exists start2 == true within 400')")
+        return check()
     except BrowserError as e:
         return ["offline, the page did not start again: %s" % e]
     finally:
         b.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1, uploadThroughput=-1)
-    return []
+
+
+def make_build_b(site, folder):
+    """Another build of the same game: its page and its script differ from SITE's, each
+    saying that it is B's; assembled as make web does."""
+    build = folder + "-build"
+    os.makedirs(build)
+    for name in ("limelight.wasm", "limelight.data"):
+        shutil.copyfile(os.path.join(site, name), os.path.join(build, name))
+    with open(os.path.join(site, "index.html"), encoding="utf-8") as f:
+        page = f.read().replace("<head>", '<head>\n<meta name="limelight-build" content="B">', 1)
+    with open(os.path.join(build, "limelight.html"), "w", encoding="utf-8") as f:
+        f.write(page)
+    with open(os.path.join(site, "limelight.js"), encoding="utf-8") as f:
+        script = f.read() + "\nwindow.limelightBuild = 'B';\n"
+    with open(os.path.join(build, "limelight.js"), "w", encoding="utf-8") as f:
+        f.write(script)
+    subprocess.run([sys.executable, os.path.join(WEB, "make_site.py"), build, os.path.join(site, "icons"),
+                    os.path.join(WEB, "sw.js"), folder], check=True)
+
+
+def digests(site):
+    out = {}
+    for name in site_files(site):
+        with open(os.path.join(site, name), "rb") as f:
+            out[name] = hashlib.sha256(f.read()).hexdigest()
+    return out
+
+
+CACHED = """(async () => {
+  const out = {};
+  for (const name of await caches.keys()) {
+    const cache = await caches.open(name), files = {};
+    for (const request of await cache.keys()) {
+      const body = await (await cache.match(request)).arrayBuffer();
+      files[request.url] = [...new Uint8Array(await crypto.subtle.digest('SHA-256', body))]
+        .map((b) => b.toString(16).padStart(2, '0')).join('');
+    }
+    out[name] = files;
+  }
+  return out;
+})()"""
+
+
+def update_checks(site):
+    """Build A loaded and kept; the server then has build B. Reloaded, the page is B in
+    every file; or the worker, asked to update while page A plays on, keeps B's files and
+    not the browser's copies of A's. Either way the worker then keeps B's files alone
+    (A's cache goes, other copies' on the same site stay) and an offline start is B. A
+    build of the same files keeps A's cache name."""
+    failures = []
+    with tempfile.TemporaryDirectory() as tmp:
+        a, b_site, root = (os.path.join(tmp, n) for n in ("a", "b", "root"))
+        shutil.copytree(site, a)
+        # A was built a day ago: the browser's HTTP cache takes its files as fresh for hours.
+        day_ago = time.time() - 86400
+        for name in site_files(a):
+            os.utime(os.path.join(a, name), (day_ago, day_ago))
+        make_build_b(site, b_site)
+        again = os.path.join(tmp, "again")
+        build_again = os.path.join(tmp, "again-build")
+        os.makedirs(build_again)
+        shutil.copyfile(os.path.join(site, "index.html"), os.path.join(build_again, "limelight.html"))
+        for name in ("limelight.js", "limelight.wasm", "limelight.data"):
+            shutil.copyfile(os.path.join(site, name), os.path.join(build_again, name))
+        subprocess.run([sys.executable, os.path.join(WEB, "make_site.py"), build_again, os.path.join(site, "icons"),
+                        os.path.join(WEB, "sw.js"), again], check=True)
+        if digests(again) != digests(site):
+            failures.append("the site made again from the same files differs from it")
+        version_a, files = worker_version(a)
+        version_b, _ = worker_version(b_site)
+        if version_a == version_b:
+            failures.append("build B has build A's cache name %s" % version_a)
+
+        os.makedirs(root)
+        with open(os.path.join(root, "notes.txt"), "w") as f:
+            f.write("Another page's file on the same site.\n")
+        link = os.path.join(root, "game")
+
+        def serving(folder):
+            if os.path.lexists(link):
+                os.unlink(link)
+            os.symlink(folder, link)
+
+        server, url = serve(root)
+        sites = {"url": url, "game": url + "game/", "a": a, "b": b_site, "serving": serving, "files": files,
+                 "version_a": version_a, "version_b": version_b}
+        try:
+            for way in ("reload", "update"):
+                serving(a)
+                try:
+                    with Browser(WIDTH, HEIGHT, touch=True) as b:
+                        failures += ["%s: %s" % (way, f) for f in play_update(b, way, sites)]
+                except BrowserError as e:
+                    failures.append("%s: updating to build B: %s" % (way, e))
+        finally:
+            server.terminate()
+    return failures
+
+
+def is_b(b):
+    return b.evaluate("[document.querySelector('meta[name=limelight-build]') !== null, "
+                      "window.limelightBuild === 'B']")
+
+
+def play_update(b, way, sites):
+    """Build A loaded, then build B served and met by a reload or by the worker's update."""
+    failures = []
+    url, game, files, version_a, version_b = (sites[k] for k in ("url", "game", "files", "version_a", "version_b"))
+    b.open(game + "index.html?automation")
+    b.wait_for("window.limelightReady === true", 90)
+    b.wait_for("navigator.serviceWorker.ready.then(() => navigator.serviceWorker.controller !== null)", 60)
+    mine = "limelight %s " % game
+    # Other copies of the game elsewhere on the same site: one of this worker's kind, one
+    # of an older kind (named without the address).
+    others = ["limelight %sother/ 0123456789abcdef" % url, "limelight-0123456789ab"]
+    for name in others:
+        b.evaluate("caches.open(%s).then(c => c.put('/other/x', new Response('x'))).then(() => 1)" % json.dumps(name))
+    # The worker has kept every file of the page.
+    b.wait_for("caches.keys().then(k => Promise.all(k.map(n => caches.open(n).then(c => c.keys()))))"
+               ".then(all => all.some(r => r.length >= %d))" % len(files), 60)
+    # Requests of the site that are not the page's files are not kept.
+    b.evaluate("Promise.all([fetch('limelight.js?again'), fetch('index.html?x'), fetch('../notes.txt')])"
+               ".then(() => fetch('../notes.txt')).then(() => 1)")
+    cached = b.evaluate(CACHED)
+    want = {game + name: digest for name, digest in digests(sites["a"]).items() if name != "sw.js"}
+    if sorted(cached) != sorted(others + [mine + version_a]) or cached[mine + version_a] != want:
+        failures.append("build A's worker keeps %s, not A's files alone under %r" % (
+            {name: sorted(files) for name, files in cached.items() if name not in others}, mine + version_a))
+
+    sites["serving"](sites["b"])
+    if way == "reload":
+        b.evaluate("window.beforeReload = true")
+        b.call("Page.reload", ignoreCache=False)
+        b.wait_for("!window.beforeReload && window.limelightReady === true", 90)
+        seen = is_b(b)
+        if seen != [True, True]:
+            failures.append("reloaded with build B served, the page (B: %s) and its script (B: %s) "
+                            "were not both B's" % tuple(seen))
+    else:
+        b.evaluate("navigator.serviceWorker.getRegistration().then(r => r.update()).then(() => 1)")
+    # B's worker installs beside the page and then takes over.
+    try:
+        b.wait_for("caches.keys().then(k => k.length === %d && k.includes(%s))" % (
+            len(others) + 1, json.dumps(mine + version_b)), 90)
+    except BrowserError:
+        pass  # what is there is reported below
+    cached = b.evaluate(CACHED)
+    want = {game + name: digest for name, digest in digests(sites["b"]).items() if name != "sw.js"}
+    kept = cached.get(mine + version_b) or {}
+    if kept != want:
+        failures.append("the worker of build B does not keep B's files: %s differ" % sorted(
+            name for name in set(kept) | set(want) if kept.get(name) != want.get(name)))
+    if sorted(cached) != sorted([mine + version_b] + others):
+        failures.append("after build B: the caches are %s, not B's and the other copies'" % sorted(cached))
+
+    def still_b():
+        seen = is_b(b)
+        return [] if seen == [True, True] else ["offline, the page did not start as build B (%s)" % seen]
+    failures += offline_start(b, still_b)
+    return failures
 
 
 def read_png_bytes(data):
