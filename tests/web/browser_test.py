@@ -541,16 +541,22 @@ def install_checks(b, url):
     if not b.call("Page.getManifestIcons").get("primaryIcon"):
         failures.append("the browser found no icon to put on the home screen")
     failures += offline_start(b, lambda: [])
+    # As from the home screen: the manifest's start address, offline.
+    failures += offline_start(b, lambda: [], parsed.get("startUrl", url))
     return failures
 
 
-def offline_start(b, check):
-    """Offline, the page starts again, and check() (a list of failures) holds there."""
+def offline_start(b, check, address=None):
+    """Offline, the page starts again (reloaded, or opened at address), and check() (a
+    list of failures) holds there."""
     b.call("Network.enable")
     b.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1, uploadThroughput=-1)
     try:
         b.evaluate("window.beforeReload = true")
-        b.call("Page.reload", ignoreCache=False)
+        if address:
+            b.open(address)
+        else:
+            b.call("Page.reload", ignoreCache=False)
         b.wait_for("!window.beforeReload && window.limelightReady === true", 90)
         b.evaluate("limelight.command('until exists start2 == true within 400')")
         return check()
