@@ -9,7 +9,7 @@ WEB_HOST ?= 127.0.0.1
 # Debian's Emscripten finds its JavaScript parts (acorn) there, whichever node runs it.
 export NODE_PATH ?= /usr/share/nodejs
 
-.PHONY: deps build test test-normal test-asan run bench soak fuzz web serve-web bench-web clean
+.PHONY: deps build test test-normal test-asan run bench soak soak-memory fuzz web serve-web bench-web clean
 
 deps:
 	@sh scripts/deps.sh
@@ -47,6 +47,14 @@ SOAK_SESSIONS ?= 1000
 SOAK_TICKS ?= 20000
 soak: build
 	$(BUILD)/bin/limelight-soak --sessions $(SOAK_SESSIONS) --ticks $(SOAK_TICKS) --jobs $(JOBS)
+
+# The monkey's memory: one session of SOAK_MEMORY_TICKS ticks in one process, the game
+# sent to the background often while a stage is played, and the resident memory read as
+# it goes; it fails when memory rises more than 10 MB above where it settled once the
+# whole game had been seen.
+SOAK_MEMORY_TICKS ?= 1000000
+soak-memory: build
+	$(BUILD)/bin/limelight-soak --memory --ticks $(SOAK_MEMORY_TICKS)
 
 # The symbol loader's fuzz target (fuzz/), FUZZ_SECONDS of it, in its own clang build
 # folder. New inputs gather in $(FUZZ_BUILD)/fuzz/corpus, crashes in

@@ -7,6 +7,10 @@
 #include <set>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/Inspector.h"
 #include "engine/core/PlainFile.h"
 #include "engine/core/Random.h"
@@ -160,6 +164,11 @@ bool App::start(std::string& error) {
         error = std::string("cannot load the assets: ") + e.what();
         return false;
     }
+#ifdef __GLIBC__
+    // Reading the timelines takes many times their size for a moment, from the heap:
+    // hand it back to the system rather than keep it for the rest of the run.
+    malloc_trim(0);
+#endif
     // Before anything is drawn: text is only ever drawn in the game's own faces.
     if (!loadGameFonts(*library_, error)) {
         error = "cannot load the assets: " + error;

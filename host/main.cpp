@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "engine/core/Inspector.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/WindowPlatform.h"
 #include "host/App.h"
@@ -74,6 +75,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::setPlatform(platform.get());
+    // Scripts and headless runs report the game's events, from the start on.
+    const bool automated = options.headless || !session.script.empty();
+    if (automated) engine::Inspector::listen();
     App app(*platform, options);
     if (!app.start(error)) {
         std::cerr << "limelight: " << error << "\n";
@@ -81,8 +85,8 @@ int main(int argc, char** argv) {
     }
     // Scripts and headless runs speak the automation protocol; a window without a script
     // is played by a person.
-    int status = options.headless || !session.script.empty() ? automation::runAutomated(app, *platform, session)
-                                                             : automation::runInteractive(app, *platform, session);
+    int status = automated ? automation::runAutomated(app, *platform, session)
+                           : automation::runInteractive(app, *platform, session);
     engine::setPlatform(nullptr);
     return status;
 }

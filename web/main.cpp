@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/Inspector.h"
 #include "engine/platform/WindowPlatform.h"
 #include "host/App.h"
 #include "host/ClassLoader.h"
@@ -90,6 +91,9 @@ int main(int argc, char** argv) {
     }
     page->window = dynamic_cast<engine::WindowPlatform*>(page->platform.get());
     engine::setPlatform(page->platform.get());
+    // A page its script drives reports the game's events from the start on; the runner
+    // of any other page is made at its first command, so one a child plays keeps none.
+    if (page->automated) engine::Inspector::listen();
     page->app = std::make_unique<App>(*page->platform, options);
     if (!page->window || !page->app->start(error)) {
         std::cerr << "limelight: " << error << "\n";
@@ -99,7 +103,7 @@ int main(int argc, char** argv) {
     page->session.screenWidth = options.screenWidth;
     page->session.screenHeight = options.screenHeight;
     page->driver = std::make_unique<automation::AppDriver>(*page->app, *page->platform, page->session);
-    page->runner = std::make_unique<automation::Runner>(*page->driver, page->replies);
+    if (page->automated) page->runner = std::make_unique<automation::Runner>(*page->driver, page->replies);
     page->next = emscripten_get_now();
     emscripten_set_main_loop(animationFrame, 0, false);
     EM_ASM(if (Module.onGameStarted) Module.onGameStarted(););
@@ -108,7 +112,8 @@ int main(int argc, char** argv) {
 
 // One line of the automation protocol (docs/automation.md); returns its reply lines.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* limelight_command(const char* line) {
-    if (!page || !page->runner) return "error the game has not started";
+    if (!page || !page->driver) return "error the game has not started";
+    if (!page->runner) page->runner = std::make_unique<automation::Runner>(*page->driver, page->replies);
     page->replies.str({});
     page->replies.clear();
     page->runner->execute(line ? line : "");

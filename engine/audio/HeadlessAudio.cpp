@@ -73,6 +73,7 @@ std::vector<HeardEvent> HeadlessAudioDevice::drainHeard() {
 }
 
 void HeadlessAudioDevice::note(HeardEvent::Kind kind, Channel c, int recording, int loops, double volume) {
+    if (heard_.size() >= 2 * keptHeard) heard_.erase(heard_.begin(), heard_.end() - std::ptrdiff_t(keptHeard) + 1);
     heard_.push_back({kind, clock_.seconds(), c, recording, name(recording), loops, volume});
 }
 

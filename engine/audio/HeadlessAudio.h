@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,10 @@ public:
 
     // Starts, stops of sounding channels (stopAll logs one per channel) and volume
     // changes of sounding channels, in order. Natural ends are not events: ask
-    // isPlaying. A play refused for want of a channel is not heard, so not logged.
+    // isPlaying. A play refused for want of a channel is not heard, so not logged. The
+    // log keeps at least the latest `keptHeard` events: older ones go once it has twice
+    // that many, so a long run that never drains it does not pile them up.
+    static constexpr std::size_t keptHeard = 1024;
     const std::vector<HeardEvent>& heard() const { return heard_; }
     std::vector<HeardEvent> drainHeard();
 

@@ -26,6 +26,7 @@ State& state() {
     static State s;
     return s;
 }
+bool listened = false;  // not forgotten by reset(): a tool that listens goes on listening
 }  // namespace
 
 void Inspector::field(const std::string& name, Getter get, Setter set) {
@@ -66,13 +67,20 @@ bool Inspector::set(const std::string& name, const std::string& value) {
     return it->second.set(value);
 }
 
-void Inspector::emit(const std::string& event) { state().events.push_back(event); }
+void Inspector::emit(const std::string& event) {
+    if (listened) state().events.push_back(event);
+}
+
+void Inspector::listen() { listened = true; }
 
 std::vector<std::string> Inspector::drainEvents() {
+    listen();
     std::vector<std::string> out;
     out.swap(state().events);
     return out;
 }
+
+std::size_t Inspector::pendingEvents() { return state().events.size(); }
 
 void Inspector::reset() { state() = State{}; }
 

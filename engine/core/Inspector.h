@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -12,7 +13,9 @@ namespace engine {
 //
 // Fields are named values ("session.currentLevel", "state"); a provider answers a whole
 // family of names by prefix ("stage." for the current stage's fields). Events are short
-// lines ("music play MUSIC_WELCOME") collected until someone drains them.
+// lines ("music play MUSIC_WELCOME") collected until someone drains them, once someone
+// listens: a tool that says so or drains them listens from then on. Without a listener
+// (a game played by a person) nothing is kept, so a long game does not pile them up.
 class Inspector {
 public:
     using Getter = std::function<std::string()>;
@@ -29,7 +32,12 @@ public:
     static bool set(const std::string& name, const std::string& value);
 
     static void emit(const std::string& event);
+    static void listen();
+    // Also listens from now on.
     static std::vector<std::string> drainEvents();
+    // Events kept now, waiting to be drained.
+    static std::size_t pendingEvents();
+    // Forgets fields, providers and events (not who listens).
     static void reset();
 
     // Value formatting shared by everyone who answers: integers in decimal, reals in

@@ -1,5 +1,9 @@
 #include "engine/render/Offscreen.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <SDL.h>
 
 #include <cstring>
@@ -62,8 +66,18 @@ Canvas& offscreenCanvas() {
 }
 
 void drawToPicture(Picture& picture, const DisplayObject& subtree, const Matrix& m) {
+    Canvas& canvas = offscreenCanvas();
     std::vector<std::uint32_t> px = picture.pixels();
-    if (offscreenCanvas().draw(subtree, px, picture.width(), picture.height(), m, false)) picture.setPixels(std::move(px));
+    if (canvas.draw(subtree, px, picture.width(), picture.height(), m, false)) picture.setPixels(std::move(px));
+    // A picture is drawn once and then keeps its own pixels: the rasters made for it
+    // (a zoomed-in scene makes large ones) would only wait for the next picture, and a
+    // pause seldom shows the same scene at the same scale twice.
+    canvas.renderer().clearCache();
+#ifdef __GLIBC__
+    // Those rasters came from the heap, between longer-lived blocks: hand the pages they
+    // freed back to the system, or every pause leaves the heap a little larger.
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace engine

@@ -122,8 +122,12 @@ std::string joinFrom(const std::vector<std::string>& w, size_t from, size_t to) 
 
 }  // namespace
 
+// Every reply carries the events since the one before, so the runner listens from the
+// moment it is made.
 Runner::Runner(Driver& driver, std::ostream& out, Recorder* recorder)
-    : driver_(driver), out_(out), recorder_(recorder) {}
+    : driver_(driver), out_(out), recorder_(recorder) {
+    Inspector::listen();
+}
 
 void Runner::doTick() {
     driver_.tick();
@@ -135,6 +139,7 @@ void Runner::flushEvents() {
 }
 
 bool Runner::execute(const std::string& rawLine) {
+    Inspector::listen();
     std::string line = rawLine;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     auto words = splitWords(line);

@@ -176,3 +176,20 @@ TEST_F(HeadlessAudioTest, LogsWhatWouldHaveBeenHeard) {
     EXPECT_EQ(device.drainHeard().size(), 5u);
     EXPECT_TRUE(device.heard().empty());
 }
+
+// A long run that never drains the log (a headless game left to play for hours) keeps
+// the latest events, in order, and not all of them.
+TEST_F(HeadlessAudioTest, ALongRunKeepsTheLatestOfTheLog) {
+    const int plays = 20000;
+    for (int i = 0; i < plays; ++i) {
+        clock.set(i);
+        device.stop(device.play(half, 0, 1));
+    }
+    const std::vector<HeardEvent>& heard = device.heard();
+    EXPECT_GE(heard.size(), HeadlessAudioDevice::keptHeard);
+    EXPECT_LE(heard.size(), 2 * HeadlessAudioDevice::keptHeard);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().kind, HeardEvent::Kind::Stop);
+    EXPECT_DOUBLE_EQ(heard.back().time, plays - 1);
+    for (size_t i = 1; i < heard.size(); ++i) ASSERT_LE(heard[i - 1].time, heard[i].time) << i;
+}

@@ -7,8 +7,18 @@
 #include "FilmWorld.h"
 #include "engine/core/Inspector.h"
 #include "engine/display/Stage.h"
+#include "engine/render/Offscreen.h"
+#include "screens/PauseScreen_Limelight.h"
 
 namespace {
+
+engine::DisplayObject* named(engine::DisplayObject* o, const std::string& name) {
+    if (!o || o->name() == name) return o;
+    if (auto* box = dynamic_cast<engine::Container*>(o))
+        for (const auto& k : box->children())
+            if (engine::DisplayObject* f = named(k.get(), name)) return f;
+    return nullptr;
+}
 
 std::string joined(const std::vector<std::string>& v) {
     std::string s;
@@ -446,5 +456,46 @@ TEST(FilmShootLayout, TheViewfinderStaysBelowTheClockAndScorePlates) {
         w.moveTo({400, 300});
         w.tick();
         EXPECT_NEAR(finder->y(), 300, 1);
+    }
+}
+
+// A pause in the close-up draws the zoomed-in scene into the pause picture, from rasters
+// of many megabytes. Once the child plays on, the renderer that drew it keeps none of
+// them, pause after pause; no more does the picture of the scene under the help panel.
+TEST(FilmShootPause, PicturesOfTheCloseUpLeaveNoRastersBehind) {
+    FilmWorld w;
+    w.toFollowing();
+    engine::Renderer& offscreen = engine::offscreenCanvas().renderer();
+    offscreen.clearCache();
+    const std::size_t before = offscreen.stats().bytes;
+    EXPECT_EQ(w.tap("btnHelp"), "btnHelp");
+    ASSERT_NE(w.stage()->frozenPicture(), nullptr);
+    EXPECT_EQ(offscreen.stats().bytes, before);
+    w.tick(30);
+    EXPECT_EQ(w.tap("tutMc.btnClose"), "btnClose");
+    w.tick(5);
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 20; ++i) {
+            w.moveTo(w.faceMiddle());
+            w.tick();
+        }
+        w.platform.deactivate();
+        w.tick(4);
+        w.platform.activate();
+        w.tick(3);
+        ASSERT_TRUE(Limelight::Paused);
+        ASSERT_TRUE(w.game->pausedBmp);
+        const auto& px = w.game->pausedBmp->pixels();
+        EXPECT_GT(std::set<std::uint32_t>(px.begin(), px.end()).size(), 100u) << "the picture shows the scene";
+        // Play on, pressed slowly.
+        engine::DisplayObject* play = named(w.game->pauseScreen.get(), "BtnPlay");
+        ASSERT_TRUE(play);
+        const engine::Point at = play->bounds(nullptr).centre();
+        w.platform.press(at);
+        w.tick(6);
+        w.platform.release(at);
+        w.tick();
+        ASSERT_FALSE(Limelight::Paused) << "round " << round;
+        EXPECT_EQ(offscreen.stats().bytes, before) << "round " << round;
     }
 }

@@ -508,6 +508,21 @@ TEST_F(RenderTest, PicturesStayPremultipliedOverTransparency) {
     EXPECT_TRUE(near(s.at(55, 55), 0xFFFF7F7F, 3));
 }
 
+// Pressed art keeps a mask of its shape for the next press, a bit a pixel: the art a
+// long game has pressed stays within a few megabytes.
+TEST_F(RenderTest, ThePressTestsMasksAreSmall) {
+    ArtShapeTester tester;
+    ShapeTester* before = shapeTester();
+    setShapeTester(&tester);
+    auto button = place("RoundButton", 400, 240);  // a circle of radius 40
+    EXPECT_EQ(stage->targetAt({400, 240}), button.get());
+    EXPECT_EQ(stage->targetAt({438, 240}), button.get());
+    EXPECT_NE(stage->targetAt({365, 205}), button.get());
+    EXPECT_GT(tester.bytes(), 0u);
+    EXPECT_LE(tester.bytes(), 90u * 90u / 8u + 8u) << "a bit a pixel of the circle's box";
+    setShapeTester(before);
+}
+
 TEST_F(RenderTest, ThePressTestUsesTheArtsRealShape) {
     auto button = place("RoundButton", 400, 240);  // a circle of radius 40 about its origin
     button->stop();

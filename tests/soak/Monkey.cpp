@@ -174,7 +174,8 @@ struct Launch {
 
 class Session {
 public:
-    explicit Session(const Options& o) : o_(o), finger_(o.seed * 7919 + 1) {
+    Session(const Options& o, const std::function<void(int, const Report&)>& afterTick)
+        : o_(o), afterTick_(afterTick), finger_(o.seed * 7919 + 1) {
         report_.seed = o.seed;
         steered_ = finger_.next() < 0.75;
     }
@@ -192,7 +193,7 @@ public:
             quietSince_ = ticks_;
             down_ = started_ = false;
             following_ = 0;
-            tutorialSeen_ = nullptr;
+            tutorialSeen_.reset();
             while (ticks_ < o_.ticks && report_.failures.empty() && !launch_->platform->exitRequested()) step();
             if (launch_->platform->exitRequested()) reach("exit");
             launch_.reset();
@@ -229,6 +230,10 @@ private:
             return;
         }
         steerTutorial();
+        if (o_.pauses > 0 && game() && game()->MainGameState == "game" && finger_.next() < o_.pauses) {
+            deactivation();
+            return;
+        }
         // A steering child playing a stage mostly goes for what the stage answers.
         Limelight* g = game();
         const bool playing = steered_ && g && g->MainGameState == "game";
@@ -364,8 +369,9 @@ private:
     // On a tutorial page a steering child sometimes skips ahead to a later level.
     void steerTutorial() {
         Limelight* g = game();
-        if (!steered_ || !g || !g->tutorial || g->tutorial.get() == tutorialSeen_) return;
-        tutorialSeen_ = g->tutorial.get();
+        // Known by the object itself, not its address: a new page may take an old one's.
+        if (!steered_ || !g || !g->tutorial || g->tutorial == tutorialSeen_.lock()) return;
+        tutorialSeen_ = g->tutorial;
         if (finger_.next() >= 0.5) return;
         static const int levels[] = {3, 3, 3, 5, 5, 4, 4, 1};
         int level = levels[finger_.choice(8)];
@@ -450,6 +456,7 @@ private:
             ++ticks_;
             check();
             if (ticks_ % 25 == 0 || ticks_ - quietSince_ > kQuietLimit - 30) responsive();
+            if (afterTick_) afterTick_(ticks_, report_);
         }
     }
 
@@ -581,6 +588,7 @@ private:
     }
 
     const Options& o_;
+    const std::function<void(int, const Report&)>& afterTick_;
     engine::Random finger_;
     Report report_;
     std::unique_ptr<Launch> launch_;
@@ -588,14 +596,16 @@ private:
     int ticks_ = 0, quietSince_ = 0, following_ = 0;
     Point at_;
     std::uint64_t offStage_ = 0;
-    const void* tutorialSeen_ = nullptr;
+    std::weak_ptr<const Tutorial_Limelight> tutorialSeen_;
     std::vector<Spot> answers_;
     std::vector<double> weights_;
 };
 
 }  // namespace
 
-Report play(const Options& options) { return Session(options).run(); }
+Report play(const Options& options, const std::function<void(int, const Report&)>& afterTick) {
+    return Session(options, afterTick).run();
+}
 
 std::vector<std::string> invariantNames() {
     return {

@@ -10,6 +10,7 @@
 // and every tick the game's invariants are checked; the first one broken ends the
 // session with a failure.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ struct Options {
     std::string assets;  // asset folder
     std::string module;  // game module file
     bool trace = false;  // print every action on standard error
+    // While a stage is played, the chance at each step that the game is sent to the
+    // background (and so paused) before anything else is done; 0 leaves it to the
+    // monkey's usual mix, where that is rare.
+    double pauses = 0;
 };
 
 struct Failure {
@@ -47,8 +52,9 @@ struct Report {
     bool readLine(const std::string& line);
 };
 
-// Plays one session.
-Report play(const Options& options);
+// Plays one session. `afterTick`, when given, is called after every tick with the ticks
+// played so far and the report as it stands (a measurement's hook).
+Report play(const Options& options, const std::function<void(int, const Report&)>& afterTick = {});
 
 // The invariants in play, one line each, for the report's heading.
 std::vector<std::string> invariantNames();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <string>
 
+#include "engine/core/Inspector.h"
 #include "engine/display/Clip.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Timeline.h"
@@ -83,4 +85,17 @@ TEST(Soak, RandomPlayKeepsTheGameWhole) {
     for (const char* k : {"stage Step1_Limelight", "stage Step2_Limelight", "stage Step3_Limelight",
                           "stage Step4_Limelight", "stage Step5_Limelight", "state win"})
         EXPECT_TRUE(reached.count(k)) << "never reached " << k;
+}
+
+// The inspector's events are for a tool that listens (the automation protocol, a test).
+// A game played with none listening, as a child plays it in a window, keeps none of
+// them, however long the play.
+TEST(Soak, PlayWithNobodyListeningKeepsNoEvents) {
+    std::size_t most = 0;
+    soak::Report r = soak::play(session(1, 3000), [&most](int, const soak::Report&) {
+        most = std::max(most, engine::Inspector::pendingEvents());
+    });
+    EXPECT_TRUE(r.failures.empty());
+    EXPECT_GT(r.presses.size(), 5u);
+    EXPECT_EQ(most, 0u);
 }

@@ -2,14 +2,24 @@
 //
 //   limelight-soak [--sessions N] [--ticks T] [--first SEED] [--jobs J] [--out FILE]
 //   limelight-soak --seed SEED [--ticks T] [--trace]
+//   limelight-soak --memory [--seed SEED] [--ticks T]
 //
 // Each session runs in a process of its own, forked fresh (a crash or a hang takes only
 // that session, and a seed replays alone exactly as it ran). The report lists the
 // screens, states and stages reached (in how many sessions), the presses per element,
 // and every failure with the command that replays it. Exit status 0 when no session
 // failed and every stage, the makeup room and the win screen were reached.
+//
+// --memory plays one long session (a million ticks unless told) in this process, the
+// monkey sending the game to the background often while a stage is played, and follows
+// the process's resident memory: where it stands once the whole game has been seen
+// (every stage, the pause screen and the win screen), and how far it rises above that
+// for the rest of the session. Exit status 0 when it stays within 10 MB.
 #include <sys/wait.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -27,6 +37,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/render/Offscreen.h"
+#include "engine/render/ShapeTest.h"
+#include "game/Limelight.h"
 #include "tests/soak/Monkey.h"
 
 namespace {
@@ -36,7 +49,7 @@ constexpr int kSessionSeconds = 600;  // a session still running after this coun
 struct Args {
     int sessions = 1000, ticks = 20000, jobs = 0;
     std::uint64_t first = 1;
-    bool one = false, trace = false;
+    bool one = false, trace = false, memory = false, ticksGiven = false;
     std::uint64_t seed = 0;
     std::string out;
 };
@@ -53,8 +66,8 @@ bool number(const char* s, std::uint64_t& v) {
 bool parse(int argc, char** argv, Args& a) {
     for (int i = 1; i < argc; ++i) {
         std::string w = argv[i];
-        if (w == "--trace") {
-            a.trace = true;
+        if (w == "--trace" || w == "--memory") {
+            (w == "--trace" ? a.trace : a.memory) = true;
             continue;
         }
         std::uint64_t v = 0;
@@ -68,7 +81,7 @@ bool parse(int argc, char** argv, Args& a) {
         }
         ++i;
         if (w == "--sessions" && v > 0 && v <= 1000000) a.sessions = int(v);
-        else if (w == "--ticks" && v > 0 && v <= 100000000) a.ticks = int(v);
+        else if (w == "--ticks" && v > 0 && v <= 100000000) a.ticks = int(v), a.ticksGiven = true;
         else if (w == "--jobs" && v > 0 && v <= 1024) a.jobs = int(v);
         else if (w == "--first") a.first = v;
         else if (w == "--seed") a.one = true, a.seed = v;
@@ -99,12 +112,81 @@ const char* const kRequired[] = {"stage Step1_Limelight", "stage Step2_Limelight
                                  "stage Step4_Limelight", "stage Step5_Limelight", "state win",
                                  "state lose",            "state pause",           "state credit"};
 
+// VmRSS of this process, in MB.
+double residentMb() {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+constexpr double kMemoryAllowance = 10;  // MB above where memory settled
+constexpr int kMemoryEvery = 1000;       // ticks between readings
+constexpr int kMemoryShown = 10000;      // ticks between the readings shown
+
+int memorySession(const Args& a) {
+    soak::Options o = options(a, a.one ? a.seed : 1);
+    if (!a.ticksGiven) o.ticks = 1000000;
+    o.pauses = 0.05;
+    const char* const whole[] = {"stage Step1_Limelight", "stage Step2_Limelight", "stage Step3_Limelight",
+                                 "stage Step4_Limelight", "stage Step5_Limelight", "state pause", "state win"};
+    std::cout << "limelight-soak: memory through " << o.ticks << " ticks of monkey play with pauses (seed " << o.seed
+              << ")\n     ticks   resident  heap in use  pauses  launches   off-screen textures   hit masks\n";
+    double settled = -1, highest = 0;
+    int settledAt = 0, highestAt = 0, pauses = 0, launches = 0;
+    bool paused = false;
+    auto line = [&](int t, double mb, const char* note) {
+        char buf[200];
+        double heap = 0;
+#ifdef __GLIBC__
+        const struct mallinfo2 m = mallinfo2();
+        heap = double(m.uordblks + m.hblkhd) / 1048576.0;
+#endif
+        std::snprintf(buf, sizeof buf, "  %8d  %6.1f MB  %6.1f MB  %7d  %8d   %6.1f MB            %6.2f MB%s\n", t, mb,
+                      heap, pauses, launches, engine::offscreenCanvas().renderer().stats().bytes / 1048576.0,
+                      engine::artShapeTester().bytes() / 1048576.0, note);
+        std::cout << buf << std::flush;
+    };
+    soak::Report r = soak::play(o, [&](int t, const soak::Report& now) {
+        launches = now.launches;
+        if (Limelight::Paused && !paused) ++pauses;
+        paused = Limelight::Paused;
+        if (settled < 0) {
+            bool seen = true;
+            for (const char* k : whole) seen = seen && now.reached.count(k);
+            if (!seen) return;
+            settled = residentMb();
+            settledAt = t;
+            line(t, settled, "   the whole game seen: memory settles here");
+            return;
+        }
+        if (t % kMemoryEvery) return;
+        const double mb = residentMb();
+        if (mb > highest) highest = mb, highestAt = t;
+        if (t % kMemoryShown == 0) line(t, mb, "");
+    });
+    for (auto& f : r.failures) std::cout << "  failed at tick " << f.tick << ": " << f.invariant << ": " << f.detail << "\n";
+    if (settled < 0) {
+        std::cout << "  the session never saw the whole game\n";
+        return 1;
+    }
+    char buf[240];
+    std::snprintf(buf, sizeof buf,
+                  "%d ticks, %d pauses, %d launches: settled at %.1f MB (tick %d), highest after that %.1f MB (tick %d): "
+                  "%+.1f MB (allowed: %.0f)\n",
+                  r.ticks, pauses, r.launches, settled, settledAt, highest, highestAt, highest - settled,
+                  kMemoryAllowance);
+    std::cout << buf;
+    return r.failures.empty() && highest - settled <= kMemoryAllowance ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Args a;
     if (!parse(argc, argv, a)) return 2;
 
+    if (a.memory) return memorySession(a);
     if (a.one) {
         soak::Report r = soak::play(options(a, a.seed));
         std::cout << r.write();
