@@ -1,9 +1,11 @@
 #include "game/Limelight.h"
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "audio/SoundController_Limelight.h"
+#include "engine/assets/PressTargets.h"
 #include "engine/assets/SymbolLibrary.h"
 #include "engine/core/Inspector.h"
 #include "engine/display/Stage.h"
@@ -179,6 +181,36 @@ std::vector<std::string> Limelight::assetProblems(const engine::SymbolLibrary& l
         if (!repeated) out.push_back(std::move(p));
     }
     return out;
+}
+
+namespace {
+// The buttons of the screens, each where its screen comes to rest (the last frame). The
+// exit confirmation's are left out (code slides its panel in from above the screen), and
+// so are the credits' two links to the maker's pages, lines of text for grown-ups.
+std::vector<engine::PressTarget> screenButtons() {
+    const std::pair<const char*, std::vector<const char*>> screens[] = {
+        {"Welcome_Limelight", {"BtnPlay", "BtnInstruction", "BtnSetting", "BtnClose"}},
+        {"Tutorial_Limelight", {"btnStart"}},
+        {"Instruction_Limelight", {"BtnBack"}},
+        {"SettingScreen_Limelight", {"BtnRate", "BtnFacebook", "BtnCredit", "BtnBack"}},
+        {"CreditScreen_Limelight", {"BtnBack"}},
+        {"PauseScreen_Limelight", {"BtnPlay", "BtnHome"}},
+        {"YouWin_Limelight", {"BtnPlayAgain"}},
+        {"YouLose_Limelight", {"BtnReplay", "BtnPlayAgain"}},
+    };
+    std::vector<engine::PressTarget> out;
+    for (const auto& [screen, buttons] : screens)
+        for (const char* b : buttons) out.push_back({screen, 0, {{b, 0}}});
+    return out;
+}
+}  // namespace
+
+std::vector<std::string> Limelight::pressProblems(engine::SymbolLibrary& lib) const {
+    // A library's art does not change once loaded; every game of a process checks it.
+    static std::map<std::uint64_t, std::vector<std::string>> checked;
+    auto it = checked.find(lib.serial());
+    if (it == checked.end()) it = checked.emplace(lib.serial(), engine::checkPressTargets(lib, screenButtons(), 800, 480)).first;
+    return it->second;
 }
 
 std::vector<std::pair<std::string, std::string>> Limelight::namedSymbols() {

@@ -100,6 +100,9 @@ public:
     // each message naming the file it belongs in, then what each stage's contract names
     // (StageRegistry::assetProblems). The host checks this before it starts the game.
     std::vector<std::string> assetProblems(const engine::SymbolLibrary& lib) const override;
+    // Every button of the screens, as each screen rests, must draw inside the 800 x 480
+    // area at a size a finger can press (engine::checkPressTargets).
+    std::vector<std::string> pressProblems(engine::SymbolLibrary& lib) const override;
     // Those symbols, each with the symbol file it is authored in ("symbols/screens.json").
     static std::vector<std::pair<std::string, std::string>> namedSymbols();
 

@@ -25,6 +25,9 @@ public:
     // What the game needs in the host's symbols and does not find there; the host does
     // not start a game whose assets lack something.
     virtual std::vector<std::string> assetProblems(const engine::SymbolLibrary& lib) const { return {}; }
+    // The buttons its screens need that the art does not show pressable (drawn inside
+    // the visible area at a size a finger can press); checked with assetProblems.
+    virtual std::vector<std::string> pressProblems(engine::SymbolLibrary& lib) const { return {}; }
 };
 
 // What the game may call on its host. Every use is skipped when the game runs alone.

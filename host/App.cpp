@@ -11,6 +11,7 @@
 #include <malloc.h>
 #endif
 
+#include "engine/assets/PressTargets.h"
 #include "engine/core/Inspector.h"
 #include "engine/core/PlainFile.h"
 #include "engine/core/Random.h"
@@ -177,6 +178,14 @@ bool App::start(std::string& error) {
     host_ = library_->createAs<MainClass>("MainClass");
     if (!host_) {
         error = "the assets have no preloader (symbol MainClass linked to class MainClass)";
+        return false;
+    }
+    // A start button that does not show (art that loads but draws nothing there) would
+    // leave the child before an empty stage.
+    if (const auto problems = engine::checkPressTargets(*library_, MainClass::pressTargets(), 800, 480);
+        !problems.empty()) {
+        error = "cannot load the assets: the preloader's start button cannot be pressed: " + problems.front();
+        host_.reset();
         return false;
     }
     host_->modulePath = options_.modulePath;

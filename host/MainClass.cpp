@@ -8,6 +8,7 @@
 #include "engine/assets/ClassRegistry.h"
 #include "engine/assets/SymbolLibrary.h"
 #include "engine/core/Inspector.h"
+#include "engine/display/Leaves.h"
 #include "engine/platform/Platform.h"
 #include "game/BuildConfig.h"
 
@@ -210,7 +211,12 @@ void MainClass::loadModule() {
     loader->load(resolvedModulePath());
 }
 
-void MainClass::onLoadError() { reportError("Cannot load the specified file."); }
+void MainClass::onLoadError() {
+    // The system's reason mostly names the file already.
+    const std::string& file = loader->fileName();
+    const std::string& why = loader->lastError();
+    reportError("Cannot load the specified file.", why.rfind(file, 0) == 0 ? why : file + ": " + why);
+}
 
 void MainClass::onClassLoaded() {
     if (loadedObject) return;
@@ -230,15 +236,19 @@ void MainClass::onClassLoaded() {
     // it does not start, and the host says what is missing. That includes a symbol bound
     // to a class nobody registered (it would come up as a bare clip); the symbols are
     // loaded before the module, so only now are all the classes known.
+    // Its buttons must show where a child can press them, too.
     if (library_) {
         std::vector<std::string> problems = library_->unregisteredClasses();
-        const std::vector<std::string> lacks = dynamic_cast<GameModule*>(obj.get())->assetProblems(*library_);
-        problems.insert(problems.end(), lacks.begin(), lacks.end());
+        auto* module = dynamic_cast<GameModule*>(obj.get());
+        for (const std::vector<std::string>& more : {module->assetProblems(*library_), module->pressProblems(*library_)})
+            problems.insert(problems.end(), more.begin(), more.end());
         if (!problems.empty()) {
-            std::string message = "the game's assets lack what it needs:";
-            for (size_t i = 0; i < problems.size() && i < 8; ++i) message += "\n  " + problems[i];
-            if (problems.size() > 8) message += "\n  and " + std::to_string(problems.size() - 8) + " more";
-            reportError(message);
+            // The game that cannot start goes again; a later press makes a new one.
+            removeChild(obj.get());
+            std::string detail = "the game's assets lack what it needs:";
+            for (size_t i = 0; i < problems.size() && i < 8; ++i) detail += "\n  " + problems[i];
+            if (problems.size() > 8) detail += "\n  and " + std::to_string(problems.size() - 8) + " more";
+            reportError("Cannot load the specified file.", detail);
             return;
         }
     }
@@ -253,10 +263,38 @@ void MainClass::onClassLoaded() {
     GameState = "play";
 }
 
-void MainClass::reportError(const std::string& message) {
-    std::cerr << "limelight: " << message << "\n";
-    engine::Inspector::emit("error " + message);
-    if (onError) onError(message);
+void MainClass::reportError(const std::string& message, const std::string& detail) {
+    const std::string full = detail.empty() ? message : message + " (" + detail + ")";
+    std::cerr << "limelight: " << full << "\n";
+    engine::Inspector::emit("error " + full);
+    showError(message);
+    if (onError) onError(full);
+}
+
+void MainClass::showError(const std::string& message) {
+    // Over the preloader, which stays: the start button can be pressed again.
+    auto text = std::dynamic_pointer_cast<engine::TextField>(
+        childByName(errorName) ? childByName(errorName)->shared_from_this() : nullptr);
+    if (!text) {
+        text = std::make_shared<engine::TextField>();
+        text->setName(errorName);
+        text->setMouseEnabled(false);
+        // In the game's dark ink on the stage floor, below the start button.
+        engine::TextStyle style;
+        style.size = 22;
+        style.align = engine::TextAlign::Center;
+        text->setStyle(style);
+        text->setBox({20, 448, 760, 30});
+        addChild(text);
+    }
+    text->setText(message);
+    setChildIndex(text.get(), numChildren() - 1);
+}
+
+std::vector<engine::PressTarget> MainClass::pressTargets() {
+    // The start button where it comes alive: the preloader resting on its frame 12, the
+    // bar display on its frame 126.
+    return {{"MainClass", 1, {{"bar", preloaderPauseFrame}, {"bar", startFrame}, {"start2", 0}}}};
 }
 
 namespace {

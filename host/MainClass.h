@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/assets/PressTargets.h"
 #include "engine/display/Clip.h"
 #include "game/ModuleContract.h"
 #include "host/ClassLoader.h"
@@ -66,8 +68,13 @@ public:
     std::string modulePath;
     std::string resolvedModulePath() const;
 
-    // Errors (load failures): printed on standard error and given to this hook.
+    // Errors (load failures): printed on standard error with the file at fault and given
+    // to this hook; the preloader shows the failure in the host's words (the text named
+    // errorName), without the details.
     std::function<void(const std::string&)> onError;
+    static constexpr const char* errorName = "loadError";
+    // The buttons of the preloader (its start button), checked at start.
+    static std::vector<engine::PressTarget> pressTargets();
 
     void playBar1();
     void loadModule();
@@ -95,7 +102,10 @@ private:
     void wireBarDisplay(engine::Clip& display);
     void onClassLoaded();
     void onLoadError();
-    void reportError(const std::string& message);
+    // message: what the player's window shows (the load failure as the host names it);
+    // detail: the file and what is wrong with it, for standard error and the event.
+    void reportError(const std::string& message, const std::string& detail = {});
+    void showError(const std::string& message);
     void listenForOrientation();
     engine::Clip* barDisplay() const;
 

@@ -865,7 +865,7 @@ std::vector<std::string> SymbolLibrary::unregisteredClasses() const {
     std::vector<std::string> out;
     for (auto& [n, t] : symbols_)
         if (!t->className.empty() && !ClassRegistry::has(t->className))
-            out.push_back("symbol '" + n + "': class '" + t->className + "' is not registered");
+            out.push_back(t->file + ": symbol '" + n + "': class '" + t->className + "' is not registered");
     return out;
 }
 

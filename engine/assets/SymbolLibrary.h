@@ -90,7 +90,7 @@ public:
     };
     // One message for every requirement the assets do not meet.
     std::vector<std::string> checkContract(const std::vector<Requirement>& reqs) const;
-    // Symbols bound to a class that no code has registered.
+    // Symbols bound to a class that no code has registered, each message naming its file.
     std::vector<std::string> unregisteredClasses() const;
 
     // A parsed SVG file, cached. Null with error set if it is missing or broken, or if

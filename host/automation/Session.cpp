@@ -250,11 +250,24 @@ int runAutomated(App& app, engine::BasicPlatform& platform, const SessionOptions
     AppDriver driver(app, platform, options);
     Runner runner(driver, std::cout, recording.recorder.get());
     runner.setStopOnFailure(!options.script.empty());
+    // Headless, a game that cannot be started ends the run: nobody is there to read the
+    // message over the preloader, and nothing after it could play. (A window keeps the
+    // preloader, as for a player.)
+    bool startFailed = false;
+    MainClass* host = dynamic_cast<engine::HeadlessPlatform*>(&platform) ? app.host() : nullptr;
+    const auto before = host ? host->onError : nullptr;
+    if (host)
+        host->onError = [&startFailed, before](const std::string& message) {
+            if (before) before(message);
+            startFailed = true;
+        };
     for (std::string line; std::getline(*in, line);) {
         if (!runner.execute(line)) break;
-        if (driver.windowClosed()) break;
+        if (driver.windowClosed() || startFailed) break;
     }
+    if (host) host->onError = before;
     int status = options.script.empty() ? (runner.expectFailed() ? 1 : 0) : (runner.failed() ? 1 : 0);
+    if (startFailed) status = 2;
     return recording.finish(platform, status);
 }
 

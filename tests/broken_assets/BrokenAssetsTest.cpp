@@ -1,6 +1,7 @@
 // The game on broken assets. Each case copies the real asset folder, damages one file
-// (cut in half, garbled in the middle, deleted, a symbol taken out of it, or a pipe or a
-// folder put in its place, which must be refused, not waited on) and plays a
+// (cut in half, garbled in the middle, deleted, a symbol taken out of it, a pipe or a
+// folder put in its place, which must be refused, not waited on, or a line of it
+// rewritten: art that loads but no longer draws a button) and plays a
 // short script with the real executable against the copy, from the preloader into the
 // photo shoot. Broken art, symbols or fonts stop the game with an error that names the file;
 // a broken recording or sound catalogue leaves the game running without that sound,
@@ -28,13 +29,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Damage { Truncate, Garble, Delete, RemoveSymbol, Pipe, Folder };
+enum class Damage { Truncate, Garble, Delete, RemoveSymbol, Pipe, Folder, Rewrite };
 
 struct Case {
     const char* name;     // the test's name
     const char* file;     // relative to the asset folder
     Damage damage;
-    const char* symbol;   // RemoveSymbol: the symbol taken out
+    const char* symbol;   // RemoveSymbol: the symbol taken out; Rewrite: "old text|new text"
     bool stops;           // true: non-zero exit; false: the script plays through
     // What standard error must say; "@" stands for the copy's asset folder.
     std::vector<std::string> says;
@@ -55,6 +56,10 @@ const Case kCases[] = {
     {"SymbolFileIsAFolder", "symbols/screens.json", Damage::Folder, "", true,
      {"symbols/screens.json: it is a folder, not a file"}, ""},
     // Symbols that only code creates: the game does not start without them.
+    {"SymbolOfAnUnknownClass", "symbols/ui.json", Damage::Rewrite,
+     "\"class\": \"SoundSymbol_Limelight\"|\"class\": \"SoundSymbol_Limelite\"", true,
+     {"symbols/ui.json: symbol 'SoundSymbol_Limelight': class 'SoundSymbol_Limelite' is not registered"},
+     "event music play"},
     {"WelcomeScreenSymbolMissing", "symbols/screens.json", Damage::RemoveSymbol, "Welcome_Limelight", true,
      {"symbols/screens.json: symbol 'Welcome_Limelight': missing"}, "event music play"},
     {"MemoryCardsStageSymbolMissing", "symbols/memory_cards.json", Damage::RemoveSymbol, "Step4_Limelight", true,
@@ -66,6 +71,23 @@ const Case kCases[] = {
     {"SvgGarbled", "art/photo_shoot.svg", Damage::Garble, "", true, {"'art/photo_shoot.svg'"}, ""},
     {"SvgDeleted", "art/memory_cards.svg", Damage::Delete, "", true, {"'art/memory_cards.svg'"}, ""},
     {"SvgIsAPipe", "art/welcome.svg", Damage::Pipe, "", true, {"'art/welcome.svg': it is a pipe, not a file"}, ""},
+    // Art that loads but draws no button where a child must press one: a size that makes
+    // the whole sheet of buttons draw nothing, a blur that spreads Play to nothing.
+    {"StartButtonDrawsNothing", "art/ui.svg", Damage::Rewrite,
+     "width=\"1120\" height=\"1100\" viewBox=\"0 0 1120 1100\"|width=\"-1120\" height=\"-1100\" "
+     "viewBox=\"0 0 -1120 -1100\"",
+     true,
+     {"the preloader's start button cannot be pressed",
+      "symbols/preloader.json: symbol 'MainClass': bar.bar.start2: draws nothing inside the visible area (drawn "
+      "from art/ui.svg)"},
+     "event analytics"},
+    {"PlayButtonBlurredAway", "art/ui.svg", Damage::Rewrite,
+     "<g id=\"btn_play_up\">|<filter id=\"away\"><feGaussianBlur stdDeviation=\"400\"/></filter>"
+     "<g id=\"btn_play_up\" filter=\"url(#away)\">",
+     true,
+     {"Cannot load the specified file.", "symbols/screens.json: symbol 'Welcome_Limelight': BtnPlay: draws",
+      "art/ui.svg"},
+     "event music play"},
     // The game's own face: text would come out in another one.
     {"FontTruncated", "fonts/ComicNeue-Bold.otf", Damage::Truncate, "", true,
      {"@/fonts/ComicNeue-Bold.otf: the font file is cut short"}, "event music play"},
@@ -129,6 +151,14 @@ void damage(const fs::path& file, const Case& c) {
         fs::remove(file);
         ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0) << file;
         break;
+    case Damage::Rewrite: {
+        const std::string change = c.symbol, from = change.substr(0, change.find('|')),
+                          to = change.substr(change.find('|') + 1);
+        const std::size_t at = bytes.find(from);
+        ASSERT_NE(at, std::string::npos) << from << " is not in " << file;
+        writeAll(file, bytes.replace(at, from.size(), to));
+        break;
+    }
     case Damage::Folder:
         fs::remove(file);
         fs::create_directory(file);
@@ -194,6 +224,36 @@ TEST_P(BrokenAssets, StopsWithTheFileNamedOrPlaysOnWithoutTheSound) {
 
 INSTANTIATE_TEST_SUITE_P(EachKindOfAsset, BrokenAssets, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
+
+// A game module that cannot be loaded: headless, the run ends with status 2 once the
+// start press has tried it, and the message names the file, even for a script that
+// checks nothing itself.
+TEST(ModuleOption, AModuleThatCannotBeLoadedEndsTheHeadlessRun) {
+    const fs::path dir = fs::temp_directory_path() / ("limelight-module-option-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path script = dir / "press.txt", err = dir / "err.txt", out = dir / "out.txt";
+    writeAll(script, "until clip bar.bar.frame >= 126 within 400\ntap start2\ntick 25\ntap start2\ntick 25\n");
+    // The module given, and what the message says of it.
+    const std::pair<std::string, std::string> cases[] = {
+        {(dir / "none" / "Limelight.so").string(), "Cannot load the specified file. (@: no such file)"},
+        {script.string(), "Cannot load the specified file. (@: "},  // not a library
+    };
+    for (const auto& [module, says] : cases) {
+        SCOPED_TRACE(module);
+        const std::string command = std::string("'") + LIMELIGHT_EXE + "' --headless --seed 1 --module '" + module +
+                                    "' --script '" + script.string() + "' >'" + out.string() + "' 2>'" +
+                                    err.string() + "'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2) << readAll(out);
+        const std::string said = readAll(err), want = replaceAll(says, "@", module);
+        EXPECT_NE(said.find(want), std::string::npos) << "expected \"" << want << "\" in:\n" << said;
+        // Said once: the run ended at the first failure.
+        EXPECT_EQ(said.find("Cannot load", said.find("Cannot load") + 1), std::string::npos) << said;
+    }
+    fs::remove_all(dir);
+}
 
 // An asset folder that is not there, or holds no symbols, is named before anything starts.
 TEST(AssetsOption, AFolderThatIsNoAssetFolderIsNamed) {

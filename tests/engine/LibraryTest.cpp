@@ -145,7 +145,8 @@ TEST(LibraryTest, ClassLinkageAndCreationByName) {
     EXPECT_EQ(lib.create("NoSuchSymbol"), nullptr);
     auto orphan = lib.create("Orphan");
     ASSERT_NE(orphan, nullptr) << "an unregistered class still gives a working clip";
-    EXPECT_EQ(lib.unregisteredClasses(), (std::vector<std::string>{"symbol 'Orphan': class 'NobodyWroteThis' is not registered"}));
+    EXPECT_EQ(lib.unregisteredClasses(),
+              (std::vector<std::string>{"linked.json: symbol 'Orphan': class 'NobodyWroteThis' is not registered"}));
     ClassRegistry::remove("LinkedBlinker");
 }
 

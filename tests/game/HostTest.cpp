@@ -11,6 +11,7 @@
 
 #include "TestPlatform.h"
 #include "engine/core/Inspector.h"
+#include "engine/display/Leaves.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "game/Container_Limelight.h"
@@ -207,14 +208,20 @@ TEST(HostPreloader, APortalByPlatform) {
     }
 }
 
+// The message names the file; the preloader shows the failure in the host's own words,
+// over itself, where the player sees it.
 TEST(HostLoadFailure, TheErrorIsReportedAndThePreloaderStays) {
     struct Case {
-        std::string module, message;
+        std::string module, shown, reported;
     } cases[] = {
-        {"/nonexistent/Limelight.so", "Cannot load the specified file."},
-        {FIXTURE_DIR "/fixture_symbols.json", "Cannot load the specified file."},  // not a library
-        {EMPTY_MODULE, std::string("Limelight definition not found in ") + EMPTY_MODULE},
-        {PLAIN_LIBRARY, std::string("Limelight definition not found in ") + PLAIN_LIBRARY},
+        {"/nonexistent/Limelight.so", "Cannot load the specified file.",
+         "Cannot load the specified file. (/nonexistent/Limelight.so: no such file)"},
+        {FIXTURE_DIR "/fixture_symbols.json", "Cannot load the specified file.",  // not a library
+         "Cannot load the specified file. (" FIXTURE_DIR "/fixture_symbols.json: invalid ELF header)"},
+        {EMPTY_MODULE, std::string("Limelight definition not found in ") + EMPTY_MODULE,
+         std::string("Limelight definition not found in ") + EMPTY_MODULE},
+        {PLAIN_LIBRARY, std::string("Limelight definition not found in ") + PLAIN_LIBRARY,
+         std::string("Limelight definition not found in ") + PLAIN_LIBRARY},
     };
     for (const Case& c : cases) {
         HostWorld w(c.module);
@@ -222,8 +229,13 @@ TEST(HostLoadFailure, TheErrorIsReportedAndThePreloaderStays) {
         w.untilStart();
         ASSERT_TRUE(w.pressStart());
         w.platform.tick();
-        EXPECT_EQ(w.errors, std::vector<std::string>{c.message}) << c.module;
-        EXPECT_EQ(w.errorEvents(), std::vector<std::string>{c.message}) << c.module;
+        EXPECT_EQ(w.errors, std::vector<std::string>{c.reported}) << c.module;
+        EXPECT_EQ(w.errorEvents(), std::vector<std::string>{c.reported}) << c.module;
+        auto* shown = dynamic_cast<engine::TextField*>(w.host().childByName(MainClass::errorName));
+        ASSERT_TRUE(shown) << c.module;
+        EXPECT_EQ(shown->text(), c.shown);
+        EXPECT_TRUE(shown->visibleOnStage());
+        EXPECT_EQ(w.host().childAt(w.host().numChildren() - 1), shown) << "over the preloader";
         EXPECT_FALSE(w.host().loadedObject);
         EXPECT_EQ(w.host().GameState, "menu");
         EXPECT_TRUE(w.host().bar && w.host().bar->parent() == &w.host()) << c.module;
@@ -257,7 +269,8 @@ TEST(HostLoadFailure, ABuiltInModuleNeedsNoFile) {
     missing.untilStart();
     ASSERT_TRUE(missing.pressStart());
     missing.platform.tick();
-    EXPECT_EQ(missing.errors, std::vector<std::string>{"Cannot load the specified file."});
+    EXPECT_EQ(missing.errors,
+              std::vector<std::string>{"Cannot load the specified file. (/no/such/folder/Limelight.so: no such file)"});
 }
 
 TEST(HostLifecycle, OrientationGuardOnArmDevices) {
@@ -355,7 +368,8 @@ TEST(HostLoadFailure, AssetsThatLackWhatAStageNeedsStopTheStart) {
     } cases[] = {
         {"photo_shoot.json", "\"name\": \"btnMakeup\"", "\"name\": \"btnMakeover\"", "Step1_Limelight", "btnMakeup"},
         {"ui.json", "\"class\": \"SoundSymbol_Limelight\"", "\"class\": \"SoundSymbol_Limelite\"",
-         "symbol 'SoundSymbol_Limelight': class 'SoundSymbol_Limelite' is not registered", "SoundSymbol_Limelite"},
+         "symbols/ui.json: symbol 'SoundSymbol_Limelight': class 'SoundSymbol_Limelite' is not registered",
+         "SoundSymbol_Limelite"},
     };
     for (const Case& c : cases) {
         namespace fs = std::filesystem;
@@ -398,6 +412,8 @@ TEST(HostLoadFailure, AssetsThatLackWhatAStageNeedsStopTheStart) {
             EXPECT_NE(errors[0].find(c.expected1), std::string::npos) << errors[0];
             EXPECT_NE(errors[0].find(c.expected2), std::string::npos) << errors[0];
             EXPECT_FALSE(app.host()->loadedObject) << "no game on broken assets";
+            for (int i = 0; i < app.host()->numChildren(); ++i)
+                EXPECT_EQ(dynamic_cast<GameModule*>(app.host()->childAt(i)), nullptr) << "a game left half-made";
         }
         Limelight::soundController.reset();
         Limelight::setLibrary(nullptr);
