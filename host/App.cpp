@@ -18,6 +18,7 @@
 #include "engine/display/Stage.h"
 #include "engine/platform/BasicPlatform.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Offscreen.h"
 #include "engine/render/Rasterizer.h"
 #include "game/BuildConfig.h"
 
@@ -27,7 +28,8 @@ bool parseUnsigned(const std::string& s, std::uint64_t& v) {
     return r.ec == std::errc{} && r.ptr == s.data() + s.size() && !s.empty();
 }
 
-constexpr std::uint64_t kMaxScreenSide = 16384;
+// As large as a screenshot can be: the screenshots are taken at the screen's size.
+constexpr std::uint64_t kMaxScreenSide = engine::Canvas::maxSide;
 
 // Loads the fonts/ of the assets as the faces text is drawn in, and checks that the face
 // every text of the symbols asks for is among them (a missing one would show in another).

@@ -55,27 +55,70 @@ std::string oneLine(std::string s) {
 
 // Input quoted back in an error: at most kEchoLength characters (then "..."), with
 // control bytes written \n, \r, \t or \xNN, so a reply stays one short, printable line
-// whatever was sent. Multi-byte characters are never cut.
+// whatever was sent. What could still act on a terminal or turn the line around is
+// written byte by byte as \xNN too: C1 controls (U+0080 to U+009F; U+009B starts a
+// terminal's commands), the bidi embeddings, overrides and isolates (U+202A to U+202E,
+// U+2066 to U+2069), and bytes that are no UTF-8. Other characters are never cut.
 constexpr size_t kEchoLength = 80;
+
+// The length of the well-formed UTF-8 character at s[i] and its code point; 0 when the
+// bytes there are none (a stray or cut-short byte, an overlong form, a surrogate, beyond
+// U+10FFFF).
+size_t utf8Character(const std::string& s, size_t i, char32_t& cp) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    const unsigned char c = byte(0);
+    size_t len = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        len = 2;
+        cp = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        cp = c & 0x0F;
+        if (c == 0xE0) low = 0xA0;   // shorter forms are overlong
+        if (c == 0xED) high = 0x9F;  // surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4;
+        cp = c & 0x07;
+        if (c == 0xF0) low = 0x90;
+        if (c == 0xF4) high = 0x8F;  // beyond U+10FFFF
+    } else {
+        return 0;
+    }
+    if (i + len > s.size()) return 0;
+    for (size_t k = 1; k < len; ++k) {
+        const unsigned char b = byte(k);
+        if (k == 1 ? (b < low || b > high) : (b & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    return len;
+}
+
+bool actsOnTheLine(char32_t cp) {
+    return (cp >= 0x80 && cp <= 0x9F) || (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
+}
 
 std::string echo(const std::string& s) {
     static const char* hex = "0123456789abcdef";
+    const auto escaped = [](unsigned char c) { return std::string{'\\', 'x', hex[c >> 4], hex[c & 15]}; };
     std::string out;
     size_t chars = 0;
     for (size_t i = 0; i < s.size();) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
         std::string piece;
         size_t len = 1;
+        bool written = true;  // escaped: counts as the characters it writes
+        char32_t cp = 0;
         if (c == '\n') piece = "\\n";
         else if (c == '\r') piece = "\\r";
         else if (c == '\t') piece = "\\t";
-        else if (c < 0x20 || c == 0x7f) piece = {'\\', 'x', hex[c >> 4], hex[c & 15]};
-        else {
-            // A character: its lead byte and the (at most three) continuation bytes after it.
-            while (len < 4 && i + len < s.size() && (static_cast<unsigned char>(s[i + len]) & 0xC0) == 0x80) ++len;
-            piece = s.substr(i, len);
-        }
-        const size_t width = c < 0x20 || c == 0x7f ? piece.size() : 1;
+        else if (c < 0x20 || c == 0x7f) piece = escaped(c);
+        else if (c < 0x80) piece = std::string(1, char(c)), written = false;
+        else if ((len = utf8Character(s, i, cp)) == 0) len = 1, piece = escaped(c);
+        else if (actsOnTheLine(cp))
+            for (size_t k = 0; k < len; ++k) piece += escaped(static_cast<unsigned char>(s[i + k]));
+        else piece = s.substr(i, len), written = false;
+        const size_t width = written ? piece.size() : 1;
         if (chars + width > kEchoLength) return out + "...";
         out += piece;
         chars += width;
@@ -443,7 +486,13 @@ Runner::Reply Runner::run(const std::vector<std::string>& w) {
     if (cmd == "screenshot") {
         if (w.size() != 2) return {false, "usage: screenshot FILE.png"};
         std::string err;
-        if (!driver_.screenshot(w[1], err)) return {false, err};
+        if (!driver_.screenshot(w[1], err)) {
+            // The path is input: quoted short and escaped wherever the reason names it.
+            const std::string quoted = echo(w[1]);
+            for (size_t at = 0; (at = err.find(w[1], at)) != std::string::npos; at += quoted.size())
+                err.replace(at, w[1].size(), quoted);
+            return {false, err};
+        }
         return {};
     }
     return {false, "unknown command " + echo(cmd)};

@@ -28,7 +28,11 @@ struct FakeDriver : automation::Driver {
         if (rec) rec->input("deactivate");
         Inspector::emit("exit");  // as the platform reports an exit request
     }
-    bool screenshot(const std::string&, std::string& e) override { e = "no screen here"; return false; }
+    // Says the path, as the real drawing does when it cannot write a file.
+    bool screenshot(const std::string& path, std::string& e) override {
+        e = "cannot write " + path + ": no screen here";
+        return false;
+    }
     std::uint64_t seed() const override { return seedValue; }
     void reseed(std::uint64_t v) override { seedValue = v; }
 };
@@ -94,7 +98,7 @@ TEST_F(ProtocolTest, RepliesToEveryKindOfCommand) {
         {"tick x", "error malformed number x\n"},
         {"fly away", "error unknown command fly\n"},
         {"tap 10", "error malformed point 10\n"},
-        {"screenshot a.png", "error no screen here\n"},
+        {"screenshot a.png", "error cannot write a.png: no screen here\n"},
         {"deactivate", "event exit\nok\n"},
     };
     for (auto& c : cases) EXPECT_EQ(run({c.line}), c.reply) << c.line;
@@ -207,6 +211,24 @@ TEST_F(ProtocolTest, ErrorRepliesEchoTheInputShortAndEscaped) {
         {"get text walker\x1b", "error no element walker\\x1b\n"},
         // Cut on a character, never inside one.
         {"x" + std::string(78, 'a') + "\xc3\xa9" + "bc", "error unknown command x" + std::string(78, 'a') + "\xc3\xa9...\n"},
+        // C1 controls (U+009B starts a terminal's commands like ESC [) and the overrides
+        // and isolates that turn the text after them around are written byte by byte.
+        {"fly\xc2\x9b" "2J\xc2\x85", "error unknown command fly\\xc2\\x9b2J\\xc2\\x85\n"},
+        {"fly\xe2\x80\xaeyl\xe2\x80\xaa\xe2\x81\xa6\xe2\x81\xa9",
+         "error unknown command fly\\xe2\\x80\\xaeyl\\xe2\\x80\\xaa\\xe2\\x81\\xa6\\xe2\\x81\\xa9\n"},
+        // Bytes that are no UTF-8: a stray continuation, a lead cut short, an overlong
+        // form, an encoded surrogate, beyond U+10FFFF, and bytes never used.
+        {"a\x80" "b\xc3", "error unknown command a\\x80b\\xc3\n"},
+        {"a\xc0\xaf" "b\xe2\x28\xa1", "error unknown command a\\xc0\\xafb\\xe2(\\xa1\n"},
+        {"a\xed\xa0\x80" "b\xf4\x90\x80\x80" "c\xff\xfe", "error unknown command a\\xed\\xa0\\x80b\\xf4\\x90\\x80\\x80c\\xff\\xfe\n"},
+        // Characters of other scripts and other planes stay as they are.
+        {"\xe2\x82\xac\xf0\x9f\x8e\xac\xd7\x90", "error unknown command \xe2\x82\xac\xf0\x9f\x8e\xac\xd7\x90\n"},
+        // Escapes count as what they write: the quote stays within 80 characters.
+        {std::string(78, 'a') + "\xc2\x9b", "error unknown command " + std::string(78, 'a') + "...\n"},
+        // The screenshot's path is quoted like any input.
+        {"screenshot " + std::string(200, 'p') + ".png",
+         "error cannot write " + std::string(80, 'p') + "...: no screen here\n"},
+        {"screenshot a\x1b[2J\xe2\x80\xae.png", "error cannot write a\\x1b[2J\\xe2\\x80\\xae.png: no screen here\n"},
     };
     for (auto& c : cases) {
         out.str("");

@@ -69,8 +69,12 @@ run 2 "/dev/full" --script script.txt --record /dev/full
 run 2 "no-such-folder" --script script.txt --record no-such-folder/run.rec
 run 2 "folder" --script script.txt --record folder
 
-# Numbers out of range say what the range is.
+# Numbers out of range say what the range is. The largest screen is the largest
+# screenshot: a screenshot at any screen --screen takes is made.
 run 2 "18446744073709551615" --seed 18446744073709551616
-run 2 "16384" --screen 16385x480
-run 2 "16384" --screen 800x99999999999999999999
+run 2 "8192" --screen 8193x480
+run 2 "8192" --screen 800x99999999999999999999
+printf 'screenshot wide.png\n' > shot.txt
+run 0 "" --screen 8192x480 --script shot.txt
+[ -s wide.png ] || fail "no screenshot at the largest screen"
 echo "passed"
