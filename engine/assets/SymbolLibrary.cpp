@@ -323,15 +323,22 @@ std::shared_ptr<const SvgDocument> SymbolLibrary::document(const std::string& fi
         return nullptr;
     }
     if (auto it = documents_.find(file); it != documents_.end()) return it->second;
+    // A file that failed is not read again for each of its references.
+    if (auto it = unreadDocuments_.find(file); it != unreadDocuments_.end()) {
+        error = it->second;
+        return nullptr;
+    }
     if (const FileKind kind = fileKind((root_ / file).string()); kind != FileKind::Plain) {
         error = kind == FileKind::Missing ? "missing SVG file '" + file + "'"
                                           : "cannot read SVG file '" + file + "': " + notAFile(kind);
+        unreadDocuments_[file] = error;
         return nullptr;
     }
     std::string why;
     auto doc = SvgDocument::shared(root_ / file, why);
     if (!doc) {
         error = "cannot read SVG file '" + file + "': " + why;
+        unreadDocuments_[file] = error;
         return nullptr;
     }
     documents_[file] = doc;
@@ -408,6 +415,8 @@ void SymbolLibrary::loadText(const std::string& text, const std::string& file,
         throw AssetError({file + ": expected an object with a \"symbols\" object"});
 
     std::vector<Pending> batch;
+    // An SVG file that cannot be read is named at its first reference only.
+    std::set<std::string> unreadSvg;
     for (auto& [name, def] : doc["symbols"].items()) {
         auto from = origin.find(name);
         std::string where = from != origin.end() ? from->second : file;
@@ -523,7 +532,7 @@ void SymbolLibrary::loadText(const std::string& text, const std::string& file,
                             std::string err;
                             auto d = document(art.file, err);
                             if (!d) {
-                                pr.add(pwhere + ": " + err);
+                                if (unreadSvg.insert(art.file).second) pr.add(pwhere + ": " + err);
                                 continue;
                             }
                             if (!d->hasElement(art.id)) {

@@ -93,8 +93,8 @@ public:
     // Symbols bound to a class that no code has registered, each message naming its file.
     std::vector<std::string> unregisteredClasses() const;
 
-    // A parsed SVG file, cached. Null with error set if it is missing or broken, or if
-    // the path is not inside the root.
+    // A parsed SVG file, cached. Null with error set if it is missing or broken (then
+    // remembered too: it is not read again), or if the path is not inside the root.
     std::shared_ptr<const SvgDocument> document(const std::string& file, std::string& error);
     // Whether a relative reference stays inside root (no absolute paths, no "..").
     bool safePath(const std::string& file) const;
@@ -106,6 +106,7 @@ private:
     // The same by hash, for the lookups of play (its keys are symbols_'s own).
     std::unordered_map<std::string_view, const Timeline*> byName_;
     std::map<std::string, std::shared_ptr<const SvgDocument>> documents_;
+    std::map<std::string, std::string> unreadDocuments_;  // files that failed, with why
     std::map<std::string, std::map<int, std::vector<FrameScript>>> scripts_;
     std::uint64_t scriptsVersion_;
     // The timeline each placed symbol was found as, so that building a frame need not look

@@ -1,5 +1,8 @@
 #include "engine/platform/Links.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <cctype>
 
 namespace engine {
@@ -12,11 +15,43 @@ bool startsWithNoCase(const std::string& s, const char* prefix) {
     return true;
 }
 
-// Registered names (with internationalised names as raw UTF-8) or a bracketed IPv6
-// literal; the port, if any, is digits.
-bool validHost(const std::string& authority, std::string& why) {
-    const std::string& hostport = authority;
-    std::string host, port;
+// A registered name: dot-separated labels of letters, digits, '-' and '_', none empty (a
+// single dot may end the name), each at most 63 long and 253 in all. Names of other
+// scripts come as their xn-- form.
+bool validName(const std::string& host, std::string& why) {
+    if (host.size() > 253) {
+        why = "the host name is longer than 253 characters";
+        return false;
+    }
+    const std::string name = host.back() == '.' ? host.substr(0, host.size() - 1) : host;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t dot = name.find('.', start);
+        const std::size_t length = (dot == std::string::npos ? name.size() : dot) - start;
+        if (length == 0) {
+            why = "an empty name between the dots of the host";
+            return false;
+        }
+        if (length > 63) {
+            why = "a name in the host is longer than 63 characters";
+            return false;
+        }
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    for (unsigned char ch : name)
+        if (!(std::isalnum(ch) || ch == '-' || ch == '.' || ch == '_')) {
+            why = std::string("bad character '") + char(ch) + "' in the host";
+            return false;
+        }
+    return true;
+}
+
+// A registered name or a bracketed IPv6 literal; the port, if given, is 1 to 5 digits
+// up to 65535.
+bool validHost(const std::string& hostport, std::string& why) {
+    std::string host;
+    std::size_t portAt = std::string::npos;  // where the ':' before the port is
     if (!hostport.empty() && hostport[0] == '[') {
         auto close = hostport.find(']');
         if (close == std::string::npos) {
@@ -24,53 +59,64 @@ bool validHost(const std::string& authority, std::string& why) {
             return false;
         }
         host = hostport.substr(1, close - 1);
-        std::string rest = hostport.substr(close + 1);
-        if (!rest.empty()) {
-            if (rest[0] != ':') {
+        if (close + 1 < hostport.size()) {
+            if (hostport[close + 1] != ':') {
                 why = "unexpected text after the host";
                 return false;
             }
-            port = rest.substr(1);
+            portAt = close + 1;
         }
         if (host.empty()) {
             why = "no host";
             return false;
         }
-        for (unsigned char ch : host)
-            if (!std::isxdigit(ch) && ch != ':' && ch != '.') {
-                why = "bad character in the IPv6 host";
-                return false;
-            }
+        in6_addr address{};
+        if (inet_pton(AF_INET6, host.c_str(), &address) != 1) {
+            why = "the host in brackets is no IPv6 address";
+            return false;
+        }
     } else {
-        auto colon = hostport.find(':');
-        host = hostport.substr(0, colon);
-        if (colon != std::string::npos) port = hostport.substr(colon + 1);
+        portAt = hostport.find(':');
+        host = hostport.substr(0, portAt);
         if (host.empty()) {
             why = "no host";
             return false;
         }
-        for (unsigned char ch : host)
-            if (!(std::isalnum(ch) || ch == '-' || ch == '.' || ch == '_' || ch >= 0x80)) {
-                why = std::string("bad character '") + char(ch) + "' in the host";
-                return false;
-            }
+        if (!validName(host, why)) return false;
+    }
+    if (portAt == std::string::npos) return true;
+    const std::string port = hostport.substr(portAt + 1);
+    if (port.empty()) {
+        why = "an empty port";
+        return false;
     }
     for (unsigned char ch : port)
         if (!std::isdigit(ch)) {
             why = "the port is not a number";
             return false;
         }
+    if (port.size() > 5 || std::stoul(port) > 65535) {
+        why = "the port is beyond 65535";
+        return false;
+    }
     return true;
 }
 
 }  // namespace
 
 bool isOpenableAddress(const std::string& address, std::string& why) {
-    for (unsigned char ch : address)
+    for (unsigned char ch : address) {
         if (ch <= 0x20 || ch == 0x7f) {
             why = "the address contains a space or a control character";
             return false;
         }
+        // Raw, a letter of another script can pass for a Latin one, and some characters
+        // (U+202E) turn the rest of the line around; they are written %XX or xn--.
+        if (ch >= 0x80) {
+            why = "the address contains a character that is not ASCII";
+            return false;
+        }
+    }
     std::size_t rest;
     if (startsWithNoCase(address, "https://"))
         rest = 8;

@@ -14,7 +14,6 @@ TEST(Links, OnlyWebAddressesWithAHostAreOpened) {
         {"https://example.com:8443/path", true},
         {"https://[2001:db8::1]:443/", true},
         {"https://xn--bcher-kva.example/", true},
-        {"https://b\xc3\xbc" "cher.example/", true},
         {"https://example.com/a%20b", true},
 
         {"", false},
@@ -58,6 +57,30 @@ TEST(Links, OnlyWebAddressesWithAHostAreOpened) {
         {"https://example.com/path?to=a@b", true},
         {"https://example.com/#a\\b", true},
         {"https://exa<mple.com/", false},
+        // Odd hosts: empty names between the dots, a port that is empty or beyond 65535,
+        // an IPv6 literal that is none.
+        {"https://./", false},
+        {"https://../", false},
+        {"https://.example.com/", false},
+        {"https://example..com/", false},
+        {"https://example.com./", true},
+        {"https://example.com:/", false},
+        {"https://example.com:65535/", true},
+        {"https://example.com:65536/", false},
+        {"https://example.com:99999999999999999999999/", false},
+        {"https://[::1]:/", false},
+        {"https://[:::]/", false},
+        {"https://[1.2.3.4]/", false},
+        {"https://" + std::string(64, 'a') + ".example/", false},
+        {"https://" + std::string(63, 'a') + ".example/", true},
+        // Only ASCII: a name of another script is written as xn--, other characters
+        // percent-encoded. Raw, they can pass for other letters, and U+202E turns the
+        // rest of a line around.
+        {"https://b\xc3\xbc" "cher.example/", false},
+        {"https://example.com/\xe2\x80\xaeexe.txt", false},
+        {"https://example.com/?q=\xc3\xa9", false},
+        {"https://exa\xe2\x80\xaemple.com/", false},
+        {"https://example.com/%C3%A9", true},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.address);

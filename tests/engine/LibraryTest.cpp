@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -91,6 +92,30 @@ TEST(LibraryTest, EveryLoaderErrorNamesFileSymbolAndProblem) {
         EXPECT_NE(got.find(c.expected), std::string::npos) << "expected: " << c.expected << "\ngot: " << got;
         EXPECT_EQ(lib.symbols(), before) << "a failed load changes nothing";
     }
+}
+
+// An SVG file that cannot be read is named once, however many placements use it, and
+// the same goes for one that is not there.
+TEST(LibraryTest, ABrokenSvgFileIsReportedOnce) {
+    const auto dir = std::filesystem::temp_directory_path() / ("limelight_broken_svg_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "art");
+    std::ofstream(dir / "art" / "cut.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><g id=\"a\">";
+    SymbolLibrary lib(dir);
+    const std::string problems = problemsOf(lib, R"({"symbols": {
+        "A": {"layers": [{"placements": [{"graphic": "art/cut.svg#a"}]}, {"placements": [{"graphic": "art/cut.svg#b"}]}]},
+        "B": {"layers": [{"placements": [{"graphic": "art/cut.svg#a"}, {"graphic": "art/gone.svg#a"}]}]},
+        "C": {"layers": [{"placements": [{"graphic": "art/gone.svg#a"}]}]}}})");
+    const auto count = [&](const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = problems.find(what); at != std::string::npos; at = problems.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("art/cut.svg"), 1u) << problems;
+    EXPECT_EQ(count("art/gone.svg"), 1u) << problems;
+    EXPECT_NE(problems.find("bad.json: symbol 'A': layer 1, placement 1: cannot read SVG file 'art/cut.svg'"),
+              std::string::npos) << problems;
+    std::filesystem::remove_all(dir);
 }
 
 TEST(LibraryTest, AFolderWithErrorsListsThemAllAndLoadsNothing) {
