@@ -89,5 +89,8 @@ web:
 serve-web: web
 	python3 web/serve.py $(WEB_BUILD)/site $(WEB_PORT) $(WEB_HOST)
 
+bench-web: web
+	python3 bench/bench_web.py $(WEB_BUILD)/site
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

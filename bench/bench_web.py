@@ -1,6 +1,8 @@
-"""The browser build measured in headless Chromium: bench_web.py WEB_BUILD [RUNS]
+"""The browser build measured in headless Chromium: bench_web.py SITE [RUNS]
 
-- what a first visit downloads (as stored, and compressed as a server would send it);
+SITE is the page's folder (build-web/site).
+- what a first visit downloads, every file of the site (as stored, and compressed as a
+  server would send it);
 - from opening the page to the game started (module, assets, art ready), and to the
   interactive start button with the preloader's ticks run as fast as they go (as the
   native start-up figure is taken; at play speed the preloader's own animation adds its
@@ -17,15 +19,14 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "web"))
-from browser_test import Page, serve  # noqa: E402
+from browser_test import Page, serve, site_files  # noqa: E402
 from cdp import Browser, chromium  # noqa: E402
 
-FILES = ("index.html", "limelight.js", "limelight.wasm", "limelight.data", "sw.js")
 
 
 def sizes(folder):
     raw = packed = 0
-    for name in FILES:
+    for name in site_files(folder):
         with open(os.path.join(folder, name), "rb") as f:
             data = f.read()
         raw += len(data)
@@ -64,7 +65,8 @@ def main():
         print("bench_web: Chromium is not installed (sh scripts/deps.sh web)")
         return 1
     raw, packed = sizes(folder)
-    print("download: %.1f MB as stored, %.1f MB compressed (%s)" % (raw / 1e6, packed / 1e6, ", ".join(FILES)))
+    print("download: %.1f MB as stored, %.1f MB compressed (%d files)" % (raw / 1e6, packed / 1e6,
+                                                                    len(site_files(folder))))
     server, url = serve(folder)
     try:
         ready, button = [], []

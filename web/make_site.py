@@ -6,7 +6,7 @@ BUILD holds what Emscripten made (limelight.html, .js, .wasm, .data), ICONS the 
 drawn from the game's art (icon-192.png, icon-512.png, icon-maskable-512.png,
 apple-touch-icon.png), SW the service worker's source. SITE is made anew: index.html and
 the program, the web app manifest and the icons, and the service worker, whose cache is
-named after a hash of all the others and lists exactly them.
+named after a hash of all the others and lists exactly them, each with its SHA-256.
 
 Nothing in SITE depends on where or when it was built: the same sources give the same
 bytes, and so the same cache name.
@@ -76,7 +76,11 @@ def main():
             data = f.read()
         digest.update(b"%s\0%d\0" % (name.encode("utf-8"), len(data)))
         digest.update(data)
-    text = text.replace("@VERSION@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(files))
+    sums = {}
+    for name in files:
+        with open(os.path.join(work, name), "rb") as f:
+            sums[name] = hashlib.sha256(f.read()).hexdigest()
+    text = text.replace("@VERSION@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(sums, indent=2))
     with open(os.path.join(work, "sw.js"), "w", encoding="utf-8") as f:
         f.write(text)
 

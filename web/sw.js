@@ -1,10 +1,12 @@
 // Keeps the page's files, so that the game starts again without a network.
 //
-// The cache holds exactly the site's files (FILES, filled in by the build), fetched past
-// the browser's HTTP cache so that none is an older copy. Its name is made from the
-// files' contents (VERSION): a build that changes nothing keeps it, any change replaces
-// it. The name also carries the page's address (the worker's scope), so that another copy
-// of the game elsewhere on the same site keeps its own cache.
+// The cache holds exactly the site's files (FILES: each one's name and the SHA-256 of its
+// bytes, filled in by the build), and only bytes that are this build's: a copy of
+// another build, left in the browser's HTTP cache or half-way through an upload to the
+// server, is never kept. Its name is made from the files' contents (VERSION): a build
+// that changes nothing keeps it, any change replaces it. The name also carries the page's
+// address (the worker's scope), so that another copy of the game elsewhere on the same
+// site keeps its own cache.
 //
 // Opening the page, the worker asks the server for its own script first: when the
 // server has another build, the page and its files come from the network this time (and
@@ -15,7 +17,7 @@ const FILES = @FILES@;
 const SCOPE = self.registration.scope;
 const PREFIX = 'limelight ' + SCOPE + ' ';
 const CACHE = PREFIX + VERSION;
-const SITE = new Set(FILES.map((name) => new URL(name, SCOPE).href));
+const SITE = new Set(Object.keys(FILES).map((name) => new URL(name, SCOPE).href));
 const PAGE = new URL('index.html', SCOPE).href;
 const ASK_SECONDS = 3;
 
@@ -23,9 +25,29 @@ function fresh(url) {
   return fetch(new Request(url, {cache: 'reload'}));
 }
 
+async function sha256(response) {
+  const bytes = new Uint8Array(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer()));
+  return Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('');
+}
+
+// A file of the site as this build has it: the browser's copy when it is this build's
+// (on a first visit the page has just loaded it), else the server's, fetched past the
+// browser's HTTP cache.
+async function thisBuilds(name) {
+  const url = new URL(name, SCOPE).href;
+  for (const mode of ['default', 'reload']) {
+    const response = await fetch(new Request(url, {cache: mode}));
+    if (response.ok && await sha256(response) === FILES[name]) return [url, response];
+  }
+  throw new Error(url + ' is not the one of this build');
+}
+
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE)
-    .then((cache) => cache.addAll(FILES.map((name) => new Request(new URL(name, SCOPE).href, {cache: 'reload'}))))
+  // Every file checked before any is kept: a server with half of another build keeps
+  // this worker out, and the page goes on with the cache it has.
+  event.waitUntil(Promise.all(Object.keys(FILES).map(thisBuilds))
+    .then((files) => caches.open(CACHE).then((cache) =>
+      Promise.all(files.map(([url, response]) => cache.put(url, response)))))
     .then(() => self.skipWaiting()));
 });
 

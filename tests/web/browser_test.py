@@ -19,7 +19,10 @@ new build, reload as that build, wholly, and start offline as it afterwards.
 
 Exit status 77 (skipped) with a message when Chromium or the web build is missing.
 """
+import functools
 import hashlib
+import http.server
+import importlib.util
 import json
 import os
 import re
@@ -27,6 +30,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -207,6 +211,7 @@ def main():
             failures += install_checks(b, url)
     finally:
         server.terminate()
+    failures += first_visit_check(web)
     failures += update_checks(web)
     for f in failures:
         print("FAILED:", f)
@@ -495,7 +500,7 @@ def worker_version(site):
     with open(os.path.join(site, "sw.js"), encoding="utf-8") as f:
         text = f.read()
     return re.search(r"const VERSION = '([0-9a-f]+)'", text).group(1), json.loads(
-        re.search(r"const FILES = (\[.*\]);", text).group(1))
+        re.search(r"const FILES = (\{.*?\});", text, re.S).group(1))
 
 
 def site_checks(site):
@@ -511,13 +516,55 @@ def site_checks(site):
                        "sw.js", "icons/apple-touch-icon.png"] + list(icons))
     if files != expected:
         failures.append("the site folder holds %s, not the page's files %s" % (files, expected))
-    if kept != [f for f in files if f != "sw.js"]:
-        failures.append("the service worker keeps %s, not the site's files %s" % (kept, files))
+    if sorted(kept) != [f for f in files if f != "sw.js"]:
+        failures.append("the service worker keeps %s, not the site's files %s" % (sorted(kept), files))
+    sums = digests(site)
+    wrong = sorted(name for name, digest in kept.items() if sums.get(name) != digest)
+    if wrong:
+        failures.append("the service worker has the wrong SHA-256 for %s" % wrong)
     for src, sizes in list(icons.items()) + [("icons/apple-touch-icon.png", "180x180")]:
         picture = read_png(os.path.join(site, src))
         if "%dx%d" % (picture.width, picture.height) != sizes:
             failures.append("%s is %d x %d, not %s" % (src, picture.width, picture.height, sizes))
     return failures
+
+
+def first_visit_check(site):
+    """A first visit downloads each of the page's files once: what the worker keeps for
+    offline is the browser's copy the page has just loaded, when it is this build's."""
+    spec = importlib.util.spec_from_file_location("limelight_serve", os.path.join(WEB, "serve.py"))
+    server_module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(server_module)
+    sent = []
+
+    class Counting(server_module.Handler):
+        def send_response(self, code, message=None):
+            sent.append((self.path.split("?")[0], code))
+            super().send_response(code, message)
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Counting, directory=site))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    url = "http://127.0.0.1:%d/" % server.server_address[1]
+    _, files = worker_version(site)
+    try:
+        with Browser(WIDTH, HEIGHT, touch=True) as b:
+            b.open(url + "index.html?automation")
+            b.wait_for("window.limelightReady === true", 90)
+            b.wait_for("navigator.serviceWorker.ready.then(() => caches.keys()).then(k => k.length === 1)", 60)
+            b.wait_for("caches.keys().then(k => caches.open(k[0])).then(c => c.keys()).then(r => r.length === %d)"
+                       % len(files), 60)
+    except BrowserError as e:
+        return ["a first visit: %s" % e]
+    finally:
+        server.shutdown()
+        server.server_close()
+    # The page itself is fetched again under its own name (it was opened at an address
+    # with options); a few kilobytes.
+    twice = sorted(set(p for p, code in sent if code == 200 and p != "/index.html" and
+                       sum(1 for q, c in sent if q == p and c == 200) > 1))
+    if twice:
+        return ["a first visit downloaded %s more than once" % twice]
+    return []
 
 
 def install_checks(b, url):
