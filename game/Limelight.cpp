@@ -14,6 +14,7 @@
 #include "game/SessionFields.h"
 #include "game/Snapshot.h"
 #include "game/Step_Limelight.h"
+#include "links/GrownUpGate_Limelight.h"
 #include "links/URLHandler.h"
 #include "screens/CreditScreen_Limelight.h"
 #include "screens/ExitScreen_Limelight.h"
@@ -140,6 +141,7 @@ constexpr NamedSymbol kNamedSymbols[] = {
     {"PauseScreen_Limelight", "symbols/screens.json", true},
     {"YouWin_Limelight", "symbols/screens.json", true},
     {"YouLose_Limelight", "symbols/screens.json", true},
+    {"GrownUpGate_Limelight", "symbols/gate.json", true},
     // The stages the level container creates.
     {"Step1_Limelight", "symbols/photo_shoot.json", true},
     {"Step2_Limelight", "symbols/makeup_room.json", true},
@@ -350,6 +352,43 @@ void Limelight::createExitScreen() {
 
 void Limelight::removeExitScreen() { removeAndForget(exitScreen); }
 
+void Limelight::askGrownUp(std::function<void()> open) {
+    if (goingToClose || shown(grownUpGate)) return;
+    grownUpGate = makeScreen<GrownUpGate_Limelight>("GrownUpGate_Limelight");
+    gateOpens_ = std::move(open);
+    if (container && shown(container) && !Paused) {
+        // The stage stands still as under the pause screen, and its sounds with it.
+        gateHoldsStage_ = true;
+        Paused = true;
+        container->setFrozen(true);
+        if (SC* s = sound()) heldEffects_ = s->soundVolumePercent();
+        setEffects(0);
+    }
+    addChild(grownUpGate);
+    grownUpGate->init();
+}
+
+void Limelight::grownUpAnswered(bool right) {
+    if (!grownUpGate) return;
+    grownUpGate->remove();
+    removeAndForget(grownUpGate);
+    std::function<void()> open = std::move(gateOpens_);
+    gateOpens_ = nullptr;
+    const bool held = gateHoldsStage_;
+    releaseHeldStage();
+    if (!right) return;
+    if (held) pauseGame();
+    URLHandler::withGrownUp(open);
+}
+
+void Limelight::releaseHeldStage() {
+    if (!gateHoldsStage_) return;
+    gateHoldsStage_ = false;
+    Paused = false;
+    if (container) container->setFrozen(false);
+    if (!soundOff) setEffects(heldEffects_);
+}
+
 void Limelight::closeGame() {
     // Nothing may build a pause screen or change a volume while the application ends.
     goingToClose = true;
@@ -530,6 +569,8 @@ void Limelight::dropSnapshot() {
 
 void Limelight::pauseGame() {
     if (goingToClose) return;
+    // Leaving the game leaves the gate unanswered.
+    if (shown(grownUpGate)) grownUpAnswered(false);
     if (container && pauseScreen) {
         addChild(pauseScreen);
         pauseScreen->init();
@@ -583,6 +624,11 @@ void Limelight::handleActive() {
 void Limelight::handleDeactive() { pauseGame(); }
 
 bool Limelight::onBackPressed() {
+    // The back key leaves the gate first, whatever lies beneath it.
+    if (shown(grownUpGate)) {
+        grownUpAnswered(false);
+        return true;
+    }
     GameHost* h = host();
     if (!h || h->getGameState() != "play") return true;
     const std::string state = MainGameState;
@@ -654,6 +700,7 @@ std::string screenClassName(const engine::DisplayObject* o) {
     if (dynamic_cast<const CreditScreen_Limelight*>(o)) return "CreditScreen_Limelight";
     if (dynamic_cast<const ExitScreen_Limelight*>(o)) return "ExitScreen_Limelight";
     if (dynamic_cast<const PauseScreen_Limelight*>(o)) return "PauseScreen_Limelight";
+    if (dynamic_cast<const GrownUpGate_Limelight*>(o)) return "GrownUpGate_Limelight";
     return o && !o->name().empty() ? o->name() : "object";
 }
 }  // namespace

@@ -14,6 +14,7 @@
 //
 // The session state is static and outlives every screen and stage; screens, stages and
 // frame scripts read and write it as Limelight::currentLevel and so on.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -39,6 +40,7 @@ class Instruction_Limelight;
 class SettingScreen_Limelight;
 class CreditScreen_Limelight;
 class ExitScreen_Limelight;
+class GrownUpGate_Limelight;
 class URLHandler;
 
 class Limelight : public engine::Clip, public GameModule {
@@ -86,6 +88,8 @@ public:
     std::shared_ptr<CreditScreen_Limelight> creditScreen;
     std::shared_ptr<ExitScreen_Limelight> exitScreen;
     std::shared_ptr<PauseScreen_Limelight> pauseScreen;
+    // "For grown-ups", over everything while it asks (askGrownUp).
+    std::shared_ptr<GrownUpGate_Limelight> grownUpGate;
     std::shared_ptr<engine::Picture> pausedBmp;
     bool goingToClose = false;
 
@@ -124,6 +128,18 @@ public:
     void removeExitScreen();
     // Ends the application at once.
     void closeGame();
+
+    // Every button that leads out of the game asks here. The grown-up gate comes up over
+    // whatever is shown, and `open` runs (with leave to hand one address to the browser)
+    // only once it has been answered right. A running stage stands still meanwhile, its
+    // clock too; after the right answer it waits under the pause screen, so that no clock
+    // runs out while the grown-up is away. Ignored while a gate is up.
+    void askGrownUp(std::function<void()> open);
+    // The gate's outcome: closes it and, when right, opens what was asked for. The back
+    // key and a trip to the background close it as a wrong answer does.
+    void grownUpAnswered(bool right);
+    // A stage stands still under the gate.
+    bool gateHoldsStage() const { return gateHoldsStage_; }
 
     // Internal steps, public so that tools and tests can drive them.
     void initialise();
@@ -165,7 +181,12 @@ private:
     void exposeToInspector();
     void hideFromInspector();
 
+    void releaseHeldStage();
+
     std::unique_ptr<URLHandler> urlHandler_;
+    std::function<void()> gateOpens_;
+    bool gateHoldsStage_ = false;
+    int heldEffects_ = 0;
     // Held by the platform's event handlers weakly: they skip a controller that is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool appListening_ = false;

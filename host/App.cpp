@@ -152,6 +152,7 @@ App::App(engine::Platform& platform, AppOptions options) : platform_(platform), 
 
 App::~App() {
     engine::Inspector::removeField("host.GameState");
+    engine::Inspector::removeField("urls");
     if (!host_) return;
     if (host_->parent()) host_->parent()->removeChild(host_.get());
     engine::stopAll(host_.get());
@@ -195,6 +196,13 @@ bool App::start(std::string& error) {
     engine::Inspector::field("host.GameState", [host] {
         auto h = host.lock();
         return h ? engine::Inspector::format(h->GameState) : std::string("none");
+    });
+    // The addresses handed to the system's browser so far.
+    engine::Inspector::field("urls", [basic = dynamic_cast<engine::BasicPlatform*>(&platform_)] {
+        std::string out;
+        if (basic)
+            for (const std::string& a : basic->openedAddresses()) out += (out.empty() ? "" : " ") + a;
+        return out.empty() ? std::string("none") : out;
     });
     // What the application did through the platform, for tools that listen.
     if (auto* basic = dynamic_cast<engine::BasicPlatform*>(&platform_))

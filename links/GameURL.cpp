@@ -1,8 +1,4 @@
 #include "links/GameURL.h"
 
-#include "game/BuildConfig.h"
-
-GameURL::GameURL() {
-    for (const auto& g : BuildConfig::links::games)
-        gamesurls[g.key] = {{"GP", g.gp}, {"APPS", g.apps}, {"AZS", g.azs}, {"KSP", g.ksp}, {"LRM", g.lrm}};
-}
+// This game has no siblings to link: the table has no rows.
+GameURL::GameURL() = default;

@@ -4,7 +4,7 @@
 
 // The game link table: for each game key, that game's page on each portal ("GP",
 // "APPS", "AZS", and on the web portals "KSP", "LRM"). An empty address means the game
-// has no page there. Its rows come from the build configuration.
+// has no page there. This game links no other game, so it has no rows.
 class GameURL {
 public:
     GameURL();

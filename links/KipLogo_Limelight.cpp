@@ -5,7 +5,8 @@
 #include "links/URLHandler.h"
 
 void KipLogo_Limelight::constructed() {
-    setVisible(!Limelight::showLogo);
+    // Without a site to lead to there is no logo to press.
+    setVisible(!Limelight::showLogo && URLHandler::hasMainSite());
     stop();
     listen();
     // Frame 1 stops the logo and listens; kept for every later return to frame 1.
@@ -21,7 +22,10 @@ void KipLogo_Limelight::listen() {
 
 void KipLogo_Limelight::onClick(engine::Event& e) {
     auto* target = e.targetObject();
-    if (target && target->name() == "btnLogo") URLHandler::openMainSiteURL();
+    if (!target || target->name() != "btnLogo" || !visible()) return;
+    // The site opens only past the grown-up gate, which the controller holds.
+    for (auto* p = parent(); p; p = p->parent())
+        if (auto* game = dynamic_cast<Limelight*>(p)) return game->askGrownUp([] { URLHandler::openMainSiteURL(); });
 }
 
 namespace {

@@ -6,7 +6,7 @@ namespace engine {
 
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
     : BasicPlatform(std::move(options.assetRoot), std::move(options.device)),
-      audio_(clock_, options.audioChannels) {
+      audio_(clock_, options.audioChannels), appStore_(options.appStore) {
     auto sink = std::make_unique<RecordingAnalytics>();
     analytics_ = sink.get();
     setAnalytics(std::move(sink));

@@ -15,6 +15,8 @@ struct HeadlessOptions {
     // What deviceInfo() reports.
     DeviceInfo device{"x86_64", 800, 480, "Linux (headless)"};
     int audioChannels = HeadlessAudioDevice::kDefaultChannels;
+    // What hasAppStore() reports: a desktop's answer unless told (tests play a tablet).
+    bool appStore = false;
 };
 
 // The platform for tests, automation, benchmarks and screenshots: no window, no sound
@@ -38,6 +40,8 @@ public:
 
     const std::vector<std::string>& screenViews() const { return analytics_->views(); }
     void setDeviceInfo(const DeviceInfo& d) { setDevice(d); }
+    bool hasAppStore() const override { return appStore_; }
+    void setAppStore(bool on) { appStore_ = on; }
 
 protected:
     // Records the address; nothing is started.
@@ -47,6 +51,7 @@ private:
     FrameClock clock_;
     HeadlessAudioDevice audio_;
     RecordingAnalytics* analytics_;
+    bool appStore_;
 };
 
 }  // namespace engine

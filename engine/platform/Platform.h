@@ -51,6 +51,10 @@ public:
     // Only http and https addresses are handed to the system; returns false (and
     // reports why) for anything else.
     virtual bool openUrl(const std::string& address, bool newWindow) = 0;
+    // Whether the device installs its applications from a store of its own (a phone or
+    // a tablet), so that a page of that store can be opened; a desktop and a browser have
+    // none.
+    virtual bool hasAppStore() const { return false; }
     virtual void trackScreen(const std::string& name) = 0;
     virtual void requestExit() = 0;
     virtual bool exitRequested() const = 0;

@@ -241,6 +241,11 @@ void WindowPlatform::toggleFullScreen() {
     SDL_SetWindowFullscreen(window_, fullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+bool WindowPlatform::hasAppStore() const {
+    const std::string system = SDL_GetPlatform();
+    return system == "Android" || system == "iOS";
+}
+
 bool WindowPlatform::systemOpen(const std::string& address, std::string& error) {
     if (SDL_OpenURL(address.c_str()) == 0) return true;
     error = SDL_GetError();

@@ -79,6 +79,9 @@ public:
     const Clock& clock() const override { return clock_; }
     AudioDevice& audio() override;
     DeviceInfo deviceInfo() const override;
+    // On Android and iOS, whose applications come from a store; not on a desktop or in a
+    // browser.
+    bool hasAppStore() const override;
     // The window takes the shape of the new visible area (its width kept, fitted inside
     // the desktop), unless it is full screen.
     void setVisibleArea(int width, int height) override;

@@ -12,6 +12,7 @@
 #include "engine/display/Leaves.h"
 #include "engine/display/Stage.h"
 #include "engine/render/Offscreen.h"
+#include "tests/support/TestLinks.h"
 
 namespace {
 
@@ -141,6 +142,7 @@ void playOn(FanWorld& w) {
 }  // namespace
 
 TEST(FanMeetingLayout, TheBrandLogoStaysInItsCornerOffEverythingAChildPlaysWith) {
+    UseTestLinks links;  // a build with a site to lead to shows the logo
     FanWorld w(7);
     w.closeMessage();
     Step3_Limelight* s = w.stage();
@@ -175,9 +177,11 @@ TEST(FanMeetingLayout, TheBrandLogoStaysInItsCornerOffEverythingAChildPlaysWith)
     }
     EXPECT_TRUE(s->achieved);
     EXPECT_GT(checked, 0) << "the fans come close to the logo's corner";
-    // It still opens the maker's site, from the corner.
+    // It still takes a press, from the corner: a grown-up is asked before the site opens.
     engine::Inspector::drainEvents();
     EXPECT_EQ(w.tap("circleLogo.btnLogo"), "btnLogo");
+    EXPECT_TRUE(w.game->grownUpGate);
+    EXPECT_TRUE(w.platform.openedAddresses().empty());
 }
 
 // ================================================================ the broken heart

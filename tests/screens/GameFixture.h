@@ -12,6 +12,7 @@
 #include "engine/display/Clip.h"
 #include "game/Limelight.h"
 #include "game/ModuleContract.h"
+#include "tests/support/TestLinks.h"
 
 // A host that offers the optional hand-back, to see whether the end screens use it.
 class TestHost : public engine::Clip, public GameHost {
@@ -29,11 +30,12 @@ public:
 
 // The game controller started on the test platform, building its screens from the
 // fixture symbols (simple boxes with the screens' element names) or from the real
-// assets. Every sound the sound controller plays or stops is logged as
-// "sound play SOUND_SELECTION".
+// assets, with an address for every link (testLinks). Every sound the sound controller
+// plays or stops is logged as "sound play SOUND_SELECTION".
 struct GameFixture : ::testing::Test {
     TestPlatform platform;
     engine::SymbolLibrary lib;
+    UseTestLinks links;
     std::shared_ptr<TestHost> host;
     std::shared_ptr<Limelight> game;
     std::vector<std::string> heard;

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "TestPlatform.h"
-#include "game/BuildConfig.h"
 #include "links/URLHandler.h"
-
-namespace cfg = BuildConfig::links;
+#include "tests/support/TestLinks.h"
 
 namespace {
 struct LinkHandlerTest : ::testing::Test {
     TestPlatform platform;
+    UseTestLinks links;
+    const LinkSettings& cfg = links.links;
 
     LinkHandlerTest() { fresh(); }
     ~LinkHandlerTest() override {
@@ -30,16 +30,12 @@ struct LinkHandlerTest : ::testing::Test {
             r->url.clear();
         URLHandler handler;
     }
-    // The address each opener hands to the platform ("" when it opens nothing).
-    std::string opens(void (*op)()) {
-        platform.opened.clear();
-        op();
-        EXPECT_LE(platform.opened.size(), 1u);
-        return platform.opened.empty() ? std::string{} : platform.opened.front();
-    }
+    // The address each opener hands to the platform, with a grown-up's leave ("" when it
+    // opens nothing).
+    std::string opens(void (*op)()) { return opensWith(op); }
     template <class F> std::string opensWith(F&& op) {
         platform.opened.clear();
-        op();
+        URLHandler::withGrownUp(op);
         EXPECT_LE(platform.opened.size(), 1u);
         return platform.opened.empty() ? std::string{} : platform.opened.front();
     }
@@ -53,11 +49,11 @@ TEST_F(LinkHandlerTest, EachPortalSelectsItsAddresses) {
     };
     // Stores leave the download and social pages as they were: none on a first choice.
     const Case cases[] = {
-        {"KSP", cfg::kspMore, cfg::kspAddGames, cfg::kspLogo, cfg::kspSocial},
-        {"LRM", cfg::lrmBase, cfg::lrmAddGames, cfg::lrmLogo, cfg::lrmSocial},
-        {"GP", cfg::gpMore, "", cfg::lrmLogo, ""},
-        {"APPS", cfg::appsMore, "", cfg::lrmLogo, ""},
-        {"AZS", cfg::azsMore, "", cfg::lrmLogo, ""},
+        {"KSP", cfg.portalMoreGames, cfg.portalDownload, cfg.portal, cfg.portalSocial},
+        {"LRM", cfg.siteGames, cfg.siteDownload, cfg.site, cfg.siteSocial},
+        {"GP", cfg.moreGamesAndroid, "", cfg.site, ""},
+        {"APPS", cfg.moreGamesIos, "", cfg.site, ""},
+        {"AZS", cfg.moreGamesAmazon, "", cfg.site, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.portal);
@@ -69,7 +65,7 @@ TEST_F(LinkHandlerTest, EachPortalSelectsItsAddresses) {
         EXPECT_EQ(opens(URLHandler::openAddMoreGames), c.addGames);
         EXPECT_EQ(opens(URLHandler::openMainSiteURL), c.mainSite);
         EXPECT_EQ(opens(URLHandler::openFBURL), c.social);
-        EXPECT_EQ(opens(URLHandler::openSiteURL), cfg::companySite);
+        EXPECT_EQ(opens(URLHandler::openSiteURL), cfg.company);
         // Every prepared request is rebuilt; the store page of a single game has none.
         EXPECT_EQ(URLHandler::googlePlayURLRequest.url, "");
     }
@@ -78,15 +74,15 @@ TEST_F(LinkHandlerTest, EachPortalSelectsItsAddresses) {
 TEST_F(LinkHandlerTest, StoresKeepTheWebPortalsDownloadAndSocialPages) {
     URLHandler::setPortal("KSP");
     URLHandler::setPortal("GP");
-    EXPECT_EQ(opens(URLHandler::openAPKMoreGames), cfg::gpMore);
-    EXPECT_EQ(opens(URLHandler::openMainSiteURL), cfg::lrmLogo);
-    EXPECT_EQ(opens(URLHandler::openAddMoreGames), cfg::kspAddGames);
-    EXPECT_EQ(opens(URLHandler::openFBURL), cfg::kspSocial);
+    EXPECT_EQ(opens(URLHandler::openAPKMoreGames), cfg.moreGamesAndroid);
+    EXPECT_EQ(opens(URLHandler::openMainSiteURL), cfg.site);
+    EXPECT_EQ(opens(URLHandler::openAddMoreGames), cfg.portalDownload);
+    EXPECT_EQ(opens(URLHandler::openFBURL), cfg.portalSocial);
 }
 
 TEST_F(LinkHandlerTest, BeforeAnyPortalNothingOpensAndTheMainSiteIsTheFirstPortals) {
     EXPECT_EQ(URLHandler::PORTAL, "");
-    EXPECT_EQ(URLHandler::mainsiteURL, cfg::kspLogo);
+    EXPECT_EQ(URLHandler::mainsiteURL, cfg.portal);
     EXPECT_EQ(opens(URLHandler::openAPKMoreGames), "");
     EXPECT_TRUE(platform.requested.empty());
 }
@@ -98,8 +94,8 @@ TEST_F(LinkHandlerTest, AnUnknownPortalChangesOnlyThePortalCode) {
         URLHandler::setPortal("APPS");
         URLHandler::setPortal(code);
         EXPECT_EQ(URLHandler::PORTAL, code);
-        EXPECT_EQ(opens(URLHandler::openAPKMoreGames), cfg::appsMore);
-        EXPECT_EQ(opens(URLHandler::openMainSiteURL), cfg::lrmLogo);
+        EXPECT_EQ(opens(URLHandler::openAPKMoreGames), cfg.moreGamesIos);
+        EXPECT_EQ(opens(URLHandler::openMainSiteURL), cfg.site);
         EXPECT_EQ(opens(URLHandler::openAddMoreGames), "");
     }
 }
@@ -109,15 +105,11 @@ TEST_F(LinkHandlerTest, TheCategoryTableHasTheTenCategoriesWithWebPortalColumnsO
                                             "preschool", "kids", "party",  "adventure", "baby-pippa"};
     EXPECT_EQ(URLHandler::categoryNames(), names);
     ASSERT_EQ(URLHandler::categoryArray.size(), names.size());
-    for (const auto& c : cfg::categories) {
-        SCOPED_TRACE(c.name);
-        const auto& row = URLHandler::categoryArray.at(c.name);
-        EXPECT_EQ(row.size(), 2u);
-        EXPECT_EQ(row.at("KSP"), c.ksp);
-        EXPECT_EQ(row.at("LRM"), c.lrm);
-        const bool own = std::string(c.name) == "baby-pippa";
-        EXPECT_EQ(row.at("KSP").empty(), !own);
-        EXPECT_EQ(row.at("LRM").empty(), own);
+    // This game links no category page: every one leads to the main site.
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        const auto& row = URLHandler::categoryArray.at(name);
+        EXPECT_EQ(row, (URLHandler::PortalPages{{"KSP", ""}, {"LRM", ""}}));
     }
 }
 
@@ -137,14 +129,14 @@ TEST_F(LinkHandlerTest, CategoryPagesOpenOnTheirPortalAndTheMainSiteElsewhere) {
 }
 
 TEST_F(LinkHandlerTest, TheSecondPortalsMoreGamesPageFollowsTheCategory) {
-    EXPECT_EQ(URLHandler::LRMMore, cfg::lrmBase);
+    EXPECT_EQ(URLHandler::LRMMore, cfg.siteGames);
     URLHandler::CATEGORY = "pet";
     URLHandler handler;
-    EXPECT_EQ(URLHandler::LRMMore, std::string(cfg::lrmBase) + "/pet-games");
+    EXPECT_EQ(URLHandler::LRMMore, std::string(cfg.siteGames) + "/pet-games");
 }
 
 TEST_F(LinkHandlerTest, GameLinksFallBackToTheMoreGamesPagesAndIgnoreUnknownGames) {
-    EXPECT_EQ(URLHandler::gameURLS.gamesurls.size(), cfg::games.size());
+    EXPECT_TRUE(URLHandler::gameURLS.gamesurls.empty());
     const std::string site = "https://limelight-game.example/games/";
     URLHandler::gameURLS.gamesurls = {
         {"alpha", {{"GP", site + "alpha-gp"}, {"APPS", ""}, {"AZS", site + "alpha-azs"}, {"KSP", ""}, {"LRM", site + "alpha"}}},
@@ -158,8 +150,8 @@ TEST_F(LinkHandlerTest, GameLinksFallBackToTheMoreGamesPagesAndIgnoreUnknownGame
     const Case links[] = {
         {"GP", "alpha", site + "alpha-gp"},
         {"LRM", "alpha", site + "alpha"},
-        {"KSP", "alpha", cfg::kspMore},    // empty entry: the portal's more-games page
-        {"KSP", "beta", cfg::kspMore},     // no entry for the portal at all
+        {"KSP", "alpha", cfg.portalMoreGames},    // empty entry: the portal's more-games page
+        {"KSP", "beta", cfg.portalMoreGames},     // no entry for the portal at all
         {"GP", "beta", ""},                // an address of another scheme is never opened
         {"GP", "gamma", ""},               // unknown game
     };
@@ -170,11 +162,11 @@ TEST_F(LinkHandlerTest, GameLinksFallBackToTheMoreGamesPagesAndIgnoreUnknownGame
     }
     URLHandler::setPortal("GP");
     EXPECT_EQ(opensWith([] { URLHandler::openGooglePlayBtn("alpha"); }), site + "alpha-gp");
-    EXPECT_EQ(opensWith([] { URLHandler::openGooglePlayBtn("beta"); }), cfg::gpMore);
-    EXPECT_EQ(opensWith([] { URLHandler::openApplePlayBtn("alpha"); }), cfg::appsMore);
+    EXPECT_EQ(opensWith([] { URLHandler::openGooglePlayBtn("beta"); }), cfg.moreGamesAndroid);
+    EXPECT_EQ(opensWith([] { URLHandler::openApplePlayBtn("alpha"); }), cfg.moreGamesIos);
     EXPECT_EQ(opensWith([] { URLHandler::openApplePlayBtn("beta"); }), "");
     EXPECT_EQ(opensWith([] { URLHandler::openAmazonBtn("alpha"); }), site + "alpha-azs");
-    EXPECT_EQ(opensWith([] { URLHandler::openAmazonBtn("beta"); }), cfg::azsMore);
+    EXPECT_EQ(opensWith([] { URLHandler::openAmazonBtn("beta"); }), cfg.moreGamesAmazon);
     EXPECT_EQ(opensWith([] { URLHandler::openGooglePlayBtn("gamma"); }), "");
     EXPECT_EQ(opensWith([] { URLHandler::openApplePlayBtn("gamma"); }), "");
     EXPECT_EQ(opensWith([] { URLHandler::openAmazonBtn("gamma"); }), "");
@@ -184,20 +176,85 @@ TEST_F(LinkHandlerTest, GameLinksFallBackToTheMoreGamesPagesAndIgnoreUnknownGame
 
 TEST_F(LinkHandlerTest, PictureAuthorAddressesLoseTheirWrappingAndOpenInANewWindow) {
     URLHandler handler;
-    handler.openPictureAuthorURL("[https://limelight-game.example/artist];");
+    URLHandler::withGrownUp([&] { handler.openPictureAuthorURL("[https://limelight-game.example/artist];"); });
     ASSERT_EQ(platform.opened, std::vector<std::string>{"https://limelight-game.example/artist"});
     EXPECT_EQ(platform.openedInNewWindow, std::vector<bool>{true});
-    for (const char* bad : {"", "ab", "abc", "[javascript:x];"}) handler.openPictureAuthorURL(bad);
+    for (const char* bad : {"", "ab", "abc", "[javascript:x];"})
+        URLHandler::withGrownUp([&] { handler.openPictureAuthorURL(bad); });
     EXPECT_EQ(platform.opened.size(), 1u);
 }
 
 TEST_F(LinkHandlerTest, WithoutAPlatformNothingOpensAndNothingBreaks) {
     engine::setPlatform(nullptr);
     URLHandler::setPortal("GP");
-    URLHandler::openAPKMoreGames();
-    URLHandler::openMainSiteURL();
-    URLHandler::openPlayMoreGames("pet");
-    EXPECT_FALSE(URLHandler::openAddress(cfg::gpMore));
+    EXPECT_FALSE(URLHandler::withGrownUp([] {
+        URLHandler::openAPKMoreGames();
+        URLHandler::openMainSiteURL();
+        URLHandler::openPlayMoreGames("pet");
+    }));
+    EXPECT_FALSE(URLHandler::withGrownUp([&] { URLHandler::openAddress(cfg.moreGamesAndroid); }));
     engine::setPlatform(&platform);
+    EXPECT_TRUE(platform.requested.empty());
+}
+
+TEST_F(LinkHandlerTest, NoAddressLeavesWithoutAGrownUpAndOneAtMostWithOne) {
+    URLHandler::setPortal("GP");
+    platform.appStore = true;
+    void (*const openers[])() = {URLHandler::openAPKMoreGames, URLHandler::openMainSiteURL, URLHandler::openStorePage,
+                                 URLHandler::openFriendsPage,  URLHandler::openSiteURL,     URLHandler::openFBURL};
+    for (auto op : openers) op();
+    EXPECT_FALSE(URLHandler::openAddress(cfg.site));
+    EXPECT_TRUE(platform.requested.empty());
+    // One leave lets one address out: the first that goes, not the ones after it.
+    EXPECT_TRUE(URLHandler::withGrownUp([&] {
+        for (auto op : openers) op();
+    }));
+    EXPECT_EQ(platform.opened, std::vector<std::string>{cfg.moreGamesAndroid});
+    // And the leave ends with its call.
+    for (auto op : openers) op();
+    EXPECT_EQ(platform.opened.size(), 1u);
+    EXPECT_FALSE(URLHandler::withGrownUp(nullptr));
+}
+
+TEST_F(LinkHandlerTest, RateUsShowsTheStorePageOfThePortalOnlyOnADeviceWithAStore) {
+    struct Case {
+        const char* portal;
+        bool store;        // the device has a store of its own
+        std::string page;  // this game's page in the portal's store ("": a web portal, no store)
+    };
+    const Case cases[] = {
+        {"GP", true, cfg.storeAndroid}, {"APPS", true, cfg.storeIos}, {"AZS", true, cfg.storeAmazon},
+        {"GP", false, cfg.storeAndroid}, {"APPS", false, cfg.storeIos}, {"KSP", true, ""}, {"LRM", true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.portal) + (c.store ? " with a store" : " without a store"));
+        fresh();
+        platform.appStore = c.store;
+        URLHandler::setPortal(c.portal);
+        EXPECT_EQ(URLHandler::hasStorePage(), c.store && !c.page.empty());
+        EXPECT_EQ(opens(URLHandler::openStorePage), c.page);
+        // The logo and Friends do not depend on a store.
+        EXPECT_TRUE(URLHandler::hasMainSite());
+        EXPECT_TRUE(URLHandler::hasFriendsPage());
+        EXPECT_EQ(opens(URLHandler::openFriendsPage), cfg.friends);
+    }
+}
+
+TEST_F(LinkHandlerTest, AnEmptyOrUnopenableAddressIsNoneAndItsButtonIsNotShown) {
+    platform.appStore = true;
+    for (const char* bad : {"", "javascript:alert(1)", "file:///etc/passwd", "https://a b.example/", "https://"}) {
+        SCOPED_TRACE(bad);
+        LinkSettings s = testLinks();
+        s.site = s.friends = s.storeAndroid = s.portal = bad;
+        UseTestLinks these(s);
+        URLHandler::setPortal("GP");
+        EXPECT_FALSE(URLHandler::hasMainSite());
+        EXPECT_FALSE(URLHandler::hasFriendsPage());
+        EXPECT_FALSE(URLHandler::hasStorePage());
+        for (auto op : {URLHandler::openMainSiteURL, URLHandler::openFriendsPage, URLHandler::openStorePage})
+            EXPECT_EQ(opens(op), "");
+        URLHandler::setPortal("KSP");
+        EXPECT_FALSE(URLHandler::hasMainSite());
+    }
     EXPECT_TRUE(platform.requested.empty());
 }

@@ -1,5 +1,5 @@
 #include "GameFixture.h"
-#include "game/BuildConfig.h"
+#include "links/GrownUpGate_Limelight.h"
 #include "links/URLHandler.h"
 #include "screens/CreditScreen_Limelight.h"
 #include "screens/Instruction_Limelight.h"
@@ -118,29 +118,39 @@ TEST_F(MenuTest, CreditsCoverTheSettingsAndBackReturnsToThem) {
     EXPECT_TRUE(isTop<SettingScreen_Limelight>());
 }
 
-TEST_F(MenuTest, SettingsOpenTheRatePageAndTheSocialPageWhereverTheButtonsSit) {
-    // Rate follows the portal; the social button has a page of its own, not the portal's.
+TEST_F(MenuTest, RateAndFriendsAskAGrownUpAndOpenTheirPagesOnlyPastTheGate) {
+    // Rate follows the portal's store; Friends has a page of its own, not the portal's.
+    platform.appStore = true;
     struct Case {
         const char* portal;
-        std::string rate;
+        const char* button;
+        std::string page;
     };
     const Case cases[] = {
-        {"GP", BuildConfig::links::gpMore},
-        {"APPS", BuildConfig::links::appsMore},
-        {"KSP", BuildConfig::links::kspMore},
-        {"LRM", BuildConfig::links::lrmBase},
+        {"GP", "BtnRate", links.links.storeAndroid},  {"APPS", "BtnRate", links.links.storeIos},
+        {"AZS", "BtnRate", links.links.storeAmazon},   {"GP", "BtnFacebook", links.links.friends},
+        {"LRM", "BtnFacebook", links.links.friends},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.portal);
+        SCOPED_TRACE(std::string(c.portal) + " " + c.button);
         URLHandler::setPortal(c.portal);
         tap("BtnSetting");
         heard.clear();
         platform.opened.clear();
-        EXPECT_EQ(tap("BtnRate"), "BtnRate");
-        EXPECT_EQ(tap("BtnFacebook"), "BtnFacebook");
-        EXPECT_EQ(platform.opened, (std::vector<std::string>{c.rate, BuildConfig::links::settingsSocial}));
-        EXPECT_EQ(count("sound play SOUND_SELECTION"), 2);
+        platform.requested.clear();
+        EXPECT_EQ(tap(c.button), c.button);
+        EXPECT_TRUE(isTop<GrownUpGate_Limelight>());
+        EXPECT_TRUE(platform.requested.empty());
+        EXPECT_EQ(count("sound play SOUND_SELECTION"), 1);
         EXPECT_EQ(game->MainGameState, "setting");
+        // A second press under the gate brings no second gate.
+        game->askGrownUp([] { URLHandler::openMainSiteURL(); });
+        EXPECT_EQ(std::count_if(game->children().begin(), game->children().end(),
+                                [](auto& c) { return dynamic_cast<GrownUpGate_Limelight*>(c.get()) != nullptr; }),
+                  1);
+        game->grownUpAnswered(true);
+        EXPECT_EQ(platform.opened, std::vector<std::string>{c.page});
+        EXPECT_TRUE(isTop<SettingScreen_Limelight>());
         tap("BtnBack");
     }
     URLHandler::setPortal("GP");

@@ -1,7 +1,7 @@
 #include "GameFixture.h"
 #include "links/KipLogo_Limelight.h"
 #include "links/URLHandler.h"
-#include "game/BuildConfig.h"
+#include "links/GrownUpGate_Limelight.h"
 #include "screens/PauseScreen_Limelight.h"
 #include "screens/Welcome_Limelight.h"
 
@@ -147,11 +147,18 @@ TEST_F(PauseTest, ASecondDeactivationKeepsOnePauseScreenAndOneSnapshot) {
     EXPECT_TRUE(Limelight::musicOff);
 }
 
-TEST_F(PauseTest, TheBrandLogoOpensTheMainSite) {
+TEST_F(PauseTest, TheBrandLogoOpensTheMainSitePastTheGrownUpGate) {
     URLHandler::setPortal("GP");
     pauseDuringAStage();
     EXPECT_EQ(tap("circleLogo.btnLogo"), "btnLogo");
-    EXPECT_EQ(platform.opened, std::vector<std::string>{BuildConfig::links::lrmLogo});
+    EXPECT_TRUE(isTop<GrownUpGate_Limelight>());
+    EXPECT_TRUE(platform.requested.empty());
+    game->grownUpAnswered(true);
+    EXPECT_EQ(platform.opened, std::vector<std::string>{links.links.site});
+    // Still paused, under the pause screen.
+    EXPECT_EQ(game->MainGameState, "pause");
+    EXPECT_TRUE(isTop<PauseScreen_Limelight>());
+    EXPECT_TRUE(Limelight::Paused);
     // Elsewhere on the logo: nothing.
     auto* logo = findAs<KipLogo_Limelight>("circleLogo");
     ASSERT_TRUE(logo);

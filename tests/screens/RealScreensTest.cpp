@@ -7,7 +7,6 @@
 #include "audio/SoundSymbol_Limelight.h"
 #include "engine/display/Leaves.h"
 #include "engine/render/ShapeTest.h"
-#include "game/BuildConfig.h"
 #include "links/KipLogo_Limelight.h"
 #include "links/URLHandler.h"
 #include "screens/ExitScreen_Limelight.h"
@@ -47,13 +46,16 @@ struct RealScreensTest : GameFixture {
 
 TEST_F(RealScreensTest, WelcomeMenusAndTheirButtons) {
     URLHandler::setPortal("GP");
+    platform.appStore = true;
     struct Step {
         const char* element;
         const char* state;
     };
+    // Rate us and Friends bring the grown-up gate, whose cross leads back to the settings.
     const Step steps[] = {
-        {"BtnInstruction", "inst"}, {"BtnBack", "menu"},    {"BtnSetting", "setting"}, {"BtnCredit", "credit"},
-        {"BtnBack", "setting"},     {"BtnRate", "setting"}, {"BtnFacebook", "setting"}, {"BtnBack", "menu"},
+        {"BtnInstruction", "inst"}, {"BtnBack", "menu"},        {"BtnSetting", "setting"}, {"BtnCredit", "credit"},
+        {"BtnBack", "setting"},     {"BtnRate", "setting"},     {"btnClose", "setting"},   {"BtnFacebook", "setting"},
+        {"btnClose", "setting"},    {"BtnBack", "menu"},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.element);
@@ -69,7 +71,8 @@ TEST_F(RealScreensTest, WelcomeMenusAndTheirButtons) {
         press(inTop(top));
         EXPECT_EQ(game->MainGameState, s.state);
     }
-    EXPECT_EQ(platform.opened, (std::vector<std::string>{BuildConfig::links::gpMore, BuildConfig::links::settingsSocial}));
+    // Each way out only asked a grown-up, who left.
+    EXPECT_TRUE(platform.requested.empty());
 }
 
 TEST_F(RealScreensTest, WelcomeTogglesMuteAndUnmute) {

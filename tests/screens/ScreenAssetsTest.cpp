@@ -57,7 +57,28 @@ const std::vector<Req>& screenContract() {
 
         {"Instruction_Limelight", "BtnBack"},
         {"SettingScreen_Limelight", "BtnBack"},
-        {"SettingScreen_Limelight", "BtnCredit"},
+        {"SettingScreen_Limelight", "rateTile.BtnRate"},
+        {"SettingScreen_Limelight", "friendsTile.BtnFacebook"},
+        {"SettingScreen_Limelight", "creditTile.BtnCredit"},
+
+        {"GrownUpGate_Limelight", "question"},
+        {"GrownUpGate_Limelight", "digit1"},
+        {"GrownUpGate_Limelight", "digit2"},
+        {"GrownUpGate_Limelight", "key0", "", 2},
+        {"GrownUpGate_Limelight", "key1", "", 2},
+        {"GrownUpGate_Limelight", "key2", "", 2},
+        {"GrownUpGate_Limelight", "key3", "", 2},
+        {"GrownUpGate_Limelight", "key4", "", 2},
+        {"GrownUpGate_Limelight", "key5", "", 2},
+        {"GrownUpGate_Limelight", "key6", "", 2},
+        {"GrownUpGate_Limelight", "key7", "", 2},
+        {"GrownUpGate_Limelight", "key8", "", 2},
+        {"GrownUpGate_Limelight", "key9", "", 2},
+        {"GrownUpGate_Limelight", "btnGo", "off"},
+        {"GrownUpGate_Limelight", "btnGo", "up"},
+        {"GrownUpGate_Limelight", "btnGo", "down"},
+        {"GrownUpGate_Limelight", "holdRing", "", 2},
+        {"GrownUpGate_Limelight", "btnClose"},
         {"CreditScreen_Limelight", "BtnBack"},
 
         {"ExitScreen_Limelight", "blackPatch"},
@@ -145,7 +166,8 @@ TEST(ScreenAssets, EachScreenIsLinkedToItsRegisteredClass) {
     REQUIRE_ASSETS();
     for (const char* name : {"Welcome_Limelight", "Tutorial_Limelight", "PauseScreen_Limelight", "YouWin_Limelight",
                              "YouLose_Limelight", "Instruction_Limelight", "SettingScreen_Limelight",
-                             "CreditScreen_Limelight", "ExitScreen_Limelight", "SoundSymbol_Limelight",
+                             "CreditScreen_Limelight", "ExitScreen_Limelight", "GrownUpGate_Limelight",
+                             "SoundSymbol_Limelight",
                              "SoundSymbol1_Limelight", "KipLogo_Limelight"}) {
         SCOPED_TRACE(name);
         const engine::Timeline* tl = lib.timeline(name);

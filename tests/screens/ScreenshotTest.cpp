@@ -29,6 +29,7 @@
 #include "game/TimedStep_Limelight.h"
 #include "host/App.h"
 #include "host/MainClass.h"
+#include "links/GrownUpGate_Limelight.h"
 #include "screens/CreditScreen_Limelight.h"
 #include "screens/ExitScreen_Limelight.h"
 #include "screens/Instruction_Limelight.h"
@@ -40,6 +41,7 @@
 #include "screens/YouWin_Limelight.h"
 #include "audio/SoundSymbol1_Limelight.h"
 #include "audio/SoundSymbol_Limelight.h"
+#include "tests/support/TestLinks.h"
 
 namespace {
 constexpr int W = 800, H = 480;
@@ -106,7 +108,9 @@ engine::DisplayObject* below(engine::DisplayObject* from, const std::string& pat
     return from;
 }
 
+// A phone's build with every address set: every way out of the game shows.
 struct ScreenshotTest : ::testing::Test {
+    UseTestLinks links;
     engine::HeadlessPlatform platform{options()};
     std::unique_ptr<App> app;
     Limelight* game = nullptr;
@@ -115,6 +119,7 @@ struct ScreenshotTest : ::testing::Test {
     static engine::HeadlessOptions options() {
         engine::HeadlessOptions o;
         o.assetRoot = LIMELIGHT_ASSETS;
+        o.appStore = true;
         return o;
     }
     static std::string folder() {
@@ -177,8 +182,9 @@ struct ScreenshotTest : ::testing::Test {
         return out;
     }
 
-    // Draws the stage, writes <name>.png and checks the picture and each part in it.
-    void shoot(const std::string& name, const std::vector<Part>& elements) {
+    // Draws the stage, writes <name>.png and checks the picture and each part in it. A
+    // picture of a screen already shot, in another state (`again`), may look like it.
+    void shoot(const std::string& name, const std::vector<Part>& elements, bool again = false) {
         SCOPED_TRACE(name);
         std::string error;
         const std::string file = folder() + "/" + name + ".png";
@@ -189,6 +195,7 @@ struct ScreenshotTest : ::testing::Test {
         EXPECT_LT(dominant, 0.6) << file << ": one colour covers most of the picture";
         EXPECT_GE(colours, 100) << file << ": too few colours for drawn art";
         for (const auto& [other, otherPx] : shots) {
+            if (again) break;
             int differ = changedIn(px, otherPx, {0, 0, W, H});
             EXPECT_GT(differ, W * H / 20) << file << " looks the same as " << other;
         }
@@ -395,4 +402,62 @@ TEST_F(ScreenshotTest, WinAndLoseScreens) {
     game->endLevel(0);
     platform.tick(10);
     shoot("lose", parts(game->youLose.get(), {"BtnPlayAgain", "BtnReplay", "finalScore"}));
+}
+
+// The grown-up gate over the tutorial page, asking and then with the right answer in and
+// the tick half held; and the settings of a desktop's build (no store: no Rate us) and of
+// a build without addresses (only the credits).
+TEST_F(ScreenshotTest, TheGrownUpGateAndTheSettingsOfEachKindOfBuild) {
+    startGame();
+    Limelight::currentLevel = 1;
+    game->createTutorial();
+    platform.tick(10);
+    engine::Point logo = below(game->tutorial.get(), "circleLogo.btnLogo")->bounds(nullptr).centre();
+    platform.press(logo);
+    platform.release(logo);
+    ASSERT_TRUE(game->grownUpGate);
+    GrownUpGate_Limelight* gate = game->grownUpGate.get();
+    platform.tick(5);
+    std::vector<Part> asking = parts(gate, {"question", "btnGo", "btnClose", "key0", "key5", "key9"});
+    asking.push_back({"the gate", gate, true});
+    shoot("gate", asking);
+    for (char d : std::to_string(gate->answer())) {
+        engine::Point p = below(gate, std::string("key") + d)->bounds(nullptr).centre();
+        platform.press(p);
+        platform.release(p);
+    }
+    ASSERT_TRUE(gate->ready());
+    engine::Point go = below(gate, "btnGo")->bounds(nullptr).centre();
+    platform.press(go);
+    platform.tick(GrownUpGate_Limelight::holdTicks / 2);
+    shoot("gate_held", parts(gate, {"digit1", "digit2", "btnGo", "holdRing"}), true);
+    platform.release(go);
+    EXPECT_TRUE(platform.openedAddresses().empty());
+    platform.backKey();
+    ASSERT_FALSE(game->grownUpGate);
+    game->createWelcome();
+
+    struct Build {
+        const char* name;
+        bool store, addresses;
+        std::vector<std::string> shown, hidden;
+    };
+    const Build builds[] = {
+        {"settings_desktop", false, true, {"friendsTile", "creditTile"}, {"rateTile"}},
+        {"settings_no_links", false, false, {"creditTile"}, {"rateTile", "friendsTile"}},
+    };
+    for (const Build& b : builds) {
+        SCOPED_TRACE(b.name);
+        platform.setAppStore(b.store);
+        UseTestLinks these(b.addresses ? testLinks() : LinkSettings{});
+        game->createSetting();
+        platform.tick(10);
+        shoot(b.name, parts(game->setting.get(), b.shown));
+        for (const auto& h : b.hidden) EXPECT_FALSE(below(game->setting.get(), h)->visible()) << h;
+        // The tiles left share the row, centred.
+        double sum = 0;
+        for (const auto& t : b.shown) sum += below(game->setting.get(), t)->bounds(nullptr).centre().x;
+        EXPECT_NEAR(sum / double(b.shown.size()), 400, 1);
+        game->removeSettingScreen();
+    }
 }

@@ -34,6 +34,7 @@ public:
         openedInNewWindow.push_back(newWindow);
         return true;
     }
+    bool hasAppStore() const override { return appStore; }
     void trackScreen(const std::string& name) override { screens.push_back(name); }
     void requestExit() override { exit_ = true; }
     bool exitRequested() const override { return exit_; }
@@ -56,6 +57,7 @@ public:
     std::vector<std::string> requested, opened, screens;
     std::vector<bool> openedInNewWindow;
     bool closes = true;  // false: as a web page, which cannot close itself
+    bool appStore = false;  // a desktop's answer; a test may play a tablet
 
 private:
     std::string assets_;

@@ -16,6 +16,8 @@
 #include "game/Limelight.h"
 #include "game/Step_Limelight.h"
 #include "host/App.h"
+#include "links/GrownUpGate_Limelight.h"
+#include "links/URLHandler.h"
 #include "screens/CreditScreen_Limelight.h"
 #include "screens/ExitScreen_Limelight.h"
 #include "screens/Instruction_Limelight.h"
@@ -25,6 +27,7 @@
 #include "screens/Welcome_Limelight.h"
 #include "screens/YouLose_Limelight.h"
 #include "screens/YouWin_Limelight.h"
+#include "tests/support/TestLinks.h"
 
 namespace soak {
 
@@ -53,6 +56,7 @@ std::string screenName(const DisplayObject* o) {
     if (dynamic_cast<const CreditScreen_Limelight*>(o)) return "Credit";
     if (dynamic_cast<const ExitScreen_Limelight*>(o)) return "Exit";
     if (dynamic_cast<const PauseScreen_Limelight*>(o)) return "Pause";
+    if (dynamic_cast<const GrownUpGate_Limelight*>(o)) return "Gate";
     return "?" + (o ? o->name() : std::string());
 }
 
@@ -64,7 +68,8 @@ std::string screensOf(const Limelight& g) {
 }
 
 // What the controller may show in each screen state: the base screen at the bottom and
-// the overlays that state allows above it, in the order they open.
+// the overlays that state allows above it, in the order they open. The grown-up gate may
+// stand over any of them.
 const std::map<std::string, std::vector<std::string>>& allowedScreens() {
     static const std::map<std::string, std::vector<std::string>> table = {
         {"menu", {"Welcome", "Welcome Exit"}},
@@ -123,7 +128,10 @@ double answerWeight(const std::string& n) {
         {"brush", 1},       {"blusher", 1},     {"styleAnim1", 1},   {"styleAnim2", 1},  {"styleAnim3", 1},
         {"styleAnim4", 1},  {"s1", 1},          {"s2", 1},           {"s3", 1},          {"btnReplay", 0.3},
         {"btnHome", 0.2},   {"BtnReplay", 1},   {"btnMakeup", 0.5},  {"BtnResume", 2},   {"btnPlay", 2},     {"btnNo", 1},
+        // The grown-up gate: the keys and the tick, as much as its way out.
+        {"btnGo", 2},
     };
+    if (n.size() == 4 && n.rfind("key", 0) == 0) return 1;
     if (auto it = weights.find(n); it != weights.end()) return it->second;
     if (n.rfind("customer", 0) == 0) return 2;
     return 0;
@@ -133,7 +141,9 @@ bool endsTheGame(const std::string& n) { return n == "BtnClose" || n == "btnYes"
 
 // ---------------------------------------------------------------- one launch
 
-// The application as `limelight --headless` runs it, on its own platform.
+// The application as `limelight --headless` runs it, on its own platform, built with an
+// address for every link so that each way out shows and the grown-up gate stands before
+// it; every other session plays a tablet, which shows Rate us as well.
 struct Launch {
     Launch(const Options& o, std::uint64_t seed) {
         Limelight::resetSession();
@@ -141,6 +151,7 @@ struct Launch {
         engine::Inspector::reset();
         engine::HeadlessOptions ho;
         ho.assetRoot = o.assets;
+        ho.appStore = o.seed % 2 == 0;
         platform = std::make_unique<engine::HeadlessPlatform>(ho);
         engine::setPlatform(platform.get());
         AppOptions ao;
@@ -164,6 +175,7 @@ struct Launch {
     }
     engine::Stage& stage() { return platform->stage(); }
 
+    UseTestLinks links;
     std::unique_ptr<engine::HeadlessPlatform> platform;
     std::unique_ptr<App> app;
     bool started = false;
@@ -386,8 +398,18 @@ private:
         Limelight* g = game();
         const std::string before = g ? g->MainGameState : "";
         const bool hosted = g && launch_->app->host()->GameState == "play";
+        const bool gate = g && g->grownUpGate;
+        const std::string screensBefore = g ? screensOf(*g) : "";
         launch_->platform->backKey();
         if (!g || !live()) return;
+        if (gate) {
+            // The back key leaves the gate and nothing else.
+            const std::string want = screensBefore.substr(0, screensBefore.size() - std::string(" Gate").size());
+            if (g->grownUpGate || g->MainGameState != before || screensOf(*g) != want)
+                fail("back key", "on the grown-up gate in " + before + ": state " + g->MainGameState + ", screens " +
+                                     screensOf(*g) + "; expected " + before + ", screens " + want);
+            return;
+        }
         if (!hosted) {
             if (g->MainGameState != before) fail("back key", "handled outside play: " + before + " -> " + g->MainGameState);
             return;
@@ -492,11 +514,24 @@ private:
         if (bases != 1 || g->numChildren() == 0) return fail("base screen", std::to_string(bases) + " in " + screens);
         auto allowed = allowedScreens().find(state);
         if (allowed == allowedScreens().end()) return fail("state", "unknown state " + state);
-        if (std::find(allowed->second.begin(), allowed->second.end(), screens) == allowed->second.end())
+        const bool gate = g->grownUpGate && g->grownUpGate->parent() == g;
+        const std::string beneath = gate ? screens.substr(0, screens.size() - std::string(" Gate").size()) : screens;
+        if ((gate && screens.size() < 5) || (gate && screens.compare(screens.size() - 5, 5, " Gate") != 0) ||
+            std::find(allowed->second.begin(), allowed->second.end(), beneath) == allowed->second.end())
             return fail("overlays", "state " + state + " shows " + screens);
+        if (gate) {
+            reach("gate over " + beneath);
+            if (g->grownUpGate->ready()) reach("gate answered right");
+            if (g->grownUpGate->holding()) reach("gate tick held down after the right answer");
+        }
         const bool pauseShown = g->pauseScreen && g->pauseScreen->parent() == g;
-        if (Limelight::Paused != pauseShown)
+        if (Limelight::Paused != (pauseShown || g->gateHoldsStage()))
             return fail("pause flag", std::string("Paused ") + (Limelight::Paused ? "true" : "false") + " in " + screens);
+        // A child never gets past the grown-up gate: no address is handed to the browser.
+        if (!launch_->platform->openedAddresses().empty())
+            return fail("links", "opened " + launch_->platform->openedAddresses().front() + " (in " + screens + ")");
+        if (!launch_->platform->refusedAddresses().empty())
+            return fail("links", "tried to open " + launch_->platform->refusedAddresses().front());
 
         // At most one music track sounds.
         int music = 0;
@@ -611,11 +646,12 @@ std::vector<std::string> invariantNames() {
     return {
         "base screen: exactly one base screen, at the bottom of the controller",
         "overlays: only the overlays the screen state allows, in their order",
-        "pause flag: Paused exactly while the pause screen stands over the stage",
+        "pause flag: Paused exactly while the pause screen or the grown-up gate stands over the stage",
+        "links: no address is handed to the browser: a child never passes the grown-up gate",
         "music: at most one music track sounding",
         "range: scores, stars, clocks, bars, level and makeup choices within their ranges",
         "removed clip: no frame script runs on a clip that has left the stage",
-        "back key: the state and screens the back-key table gives",
+        "back key: the state and screens the back-key table gives; on the grown-up gate it leaves only the gate",
         "deactivate, activate: the pause screen over a stage only, the volumes of the table",
         "responds: something to press within 30 seconds of ticks",
     };

@@ -64,13 +64,16 @@ TEST(SoakHooks, FrameScriptsOffTheStageAreCounted) {
 
 // Whatever a child does, the game holds together: a few seeded monkey sessions through
 // the real host and module, chosen so that between them they play every stage, the
-// makeup room and the win screen, with every invariant checked after every action.
+// makeup room and the win screen, and meet the grown-up gate everywhere it stands (with
+// every address set, none ever goes out), with every invariant checked after every action.
 TEST(Soak, RandomPlayKeepsTheGameWhole) {
     const int ticks = 3000;
     std::map<std::string, int> reached;
-    // 82 wins the fan meeting and reaches the win screen; 23 plays the memory cards and
-    // the film shoot; 39 the fan meeting and the film shoot; 1 is plain play.
-    for (std::uint64_t seed : {82u, 23u, 39u, 1u}) {
+    // 73 wins the fan meeting and reaches the win screen; 189 plays all five stages; 170
+    // meets the gate over a stage, the pause screen and the settings, types the right
+    // answer by luck and holds the tick down, yet never long enough; 64 meets it over a
+    // tutorial page.
+    for (std::uint64_t seed : {73u, 189u, 170u, 64u}) {
         soak::Report r = soak::play(session(seed, ticks));
         for (auto& f : r.failures)
             ADD_FAILURE() << "seed " << seed << ", tick " << f.tick << ": " << f.invariant << ": " << f.detail
@@ -83,7 +86,9 @@ TEST(Soak, RandomPlayKeepsTheGameWhole) {
         std::cout << "seed " << seed << ":" << seen << "\n";
     }
     for (const char* k : {"stage Step1_Limelight", "stage Step2_Limelight", "stage Step3_Limelight",
-                          "stage Step4_Limelight", "stage Step5_Limelight", "state win"})
+                          "stage Step4_Limelight", "stage Step5_Limelight", "state win", "gate over Container",
+                          "gate over Container Pause", "gate over Tutorial", "gate over Welcome Setting",
+                          "gate answered right", "gate tick held down after the right answer"})
         EXPECT_TRUE(reached.count(k)) << "never reached " << k;
 }
 

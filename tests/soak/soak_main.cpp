@@ -110,7 +110,8 @@ std::string replay(const char* self, std::uint64_t seed, int ticks) {
 // What a whole run must have reached.
 const char* const kRequired[] = {"stage Step1_Limelight", "stage Step2_Limelight", "stage Step3_Limelight",
                                  "stage Step4_Limelight", "stage Step5_Limelight", "state win",
-                                 "state lose",            "state pause",           "state credit"};
+                                 "state lose",            "state pause",           "state credit",
+                                 "gate over Container",   "gate over Welcome Setting"};
 
 // VmRSS of this process, in MB.
 double residentMb() {
@@ -288,6 +289,7 @@ int main(int argc, char** argv) {
     section("Level-up panels", "level-up ", reached);
     section("Screen states", "state ", reached);
     section("Screens, bottom to top", "screens ", reached);
+    section("The grown-up gate", "gate ", reached);
     rep << "\nExits asked for by the game (sessions): " << (reached.count("exit") ? reached["exit"] : 0) << "\n";
     rep << "\nActions:\n";
     for (auto& [k, v] : actions) rep << "  " << k << ": " << v << "\n";

@@ -46,17 +46,27 @@ def build():
     # ---------------- settings
     X, Y, W, H = 160, 70, 480, 330
     a = [panel(svg, 'set', X, Y, W, H, 'purple', header=70, title='Settings', title_size=44)]
-    for i, (word, col) in enumerate((('Rate us', 'pink'), ('Friends', 'sky'), ('Credits', 'purple'))):
-        cx = 260 + i * 140
-        a.append(circle(cx, 228, 62, fill=PALE[col], stroke=PLUM, stroke_width=2.5))
-        a.append(label(word, cx, 336, 28))
     svg.add('settings_panel', a)
+    # each button on a tile of its own with its word, centred on the button: a link the game
+    # has no page for hides with its tile, and the code spreads the tiles left along the row
+    tiles = []
+    for i, (key, word, col, button, name) in enumerate((
+            ('rate', 'Rate us', 'pink', 'ButtonRate', 'BtnRate'),
+            ('friends', 'Friends', 'sky', 'ButtonSocial', 'BtnFacebook'),
+            ('credit', 'Credits', 'purple', 'ButtonCredits', 'BtnCredit'))):
+        cx = 260 + i * 140
+        svg.add(f'settings_{key}_tile', [circle(cx, 228, 62, fill=PALE[col], stroke=PLUM, stroke_width=2.5),
+                                          label(word, cx, 336, 28)])
+        tile = 'SettingsTile' + key.capitalize()
+        S[tile] = symbol(1, [
+            layer('tile', gr(f'art/menus.svg#settings_{key}_tile', origin=[cx, 228])),
+            layer('button', sym(button, name=name)),
+        ])
+        tiles.append(layer(key, sym(tile, name=f'{key}Tile', x=cx, y=228)))
     S['SettingScreen_Limelight'] = symbol(1, [
         layer('veil', gr('art/menus.svg#overlay_veil')),
         layer('panel', gr('art/menus.svg#settings_panel')),
-        layer('rate', sym('ButtonRate', name='BtnRate', x=260, y=228)),
-        layer('social', sym('ButtonSocial', name='BtnFacebook', x=400, y=228)),
-        layer('credit', sym('ButtonCredits', name='BtnCredit', x=540, y=228)),
+        *tiles,
         layer('back', sym('ButtonBack', name='BtnBack', x=X + 18, y=Y + 20)),
     ], cls='SettingScreen_Limelight')
 
