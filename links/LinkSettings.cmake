@@ -13,15 +13,15 @@ set(_limelight_links
   STORE_ANDROID     "This game's page in Google Play: Rate us opens it on an Android device"
   STORE_IOS         "This game's page in the App Store: Rate us opens it on an iPhone or iPad"
   STORE_AMAZON      "This game's page in the Amazon Appstore: Rate us opens it on an Amazon device"
-  MORE_GAMES_ANDROID "The maker's developer page in Google Play (more games; no button of this game opens it)"
-  MORE_GAMES_IOS    "The maker's developer page in the App Store (more games; no button of this game opens it)"
-  MORE_GAMES_AMAZON "The maker's developer page in the Amazon Appstore (more games; no button of this game opens it)"
+  MORE_GAMES_ANDROID "The maker's developer page in Google Play (more games, which no button of this game opens)"
+  MORE_GAMES_IOS    "The maker's developer page in the App Store (more games, which no button of this game opens)"
+  MORE_GAMES_AMAZON "The maker's developer page in the Amazon Appstore (more games, which no button of this game opens)"
   COMPANY           "The maker's company site (no button of this game opens it)"
   PORTAL            "Home page of the first web portal: the brand logo opens it on that portal"
   PORTAL_MORE_GAMES "More-games page of the first web portal (no button of this game opens it)"
   PORTAL_DOWNLOAD   "Download-more-games page of the first web portal (no button of this game opens it)"
   PORTAL_SOCIAL     "Social page of the first web portal (no button of this game opens it)"
-  SITE_GAMES        "Games page of the second web portal (more games; no button of this game opens it)"
+  SITE_GAMES        "Games page of the second web portal (more games, which no button of this game opens)"
   SITE_DOWNLOAD     "Download-more-games page of the second web portal (no button of this game opens it)"
   SITE_SOCIAL       "Social page of the second web portal (no button of this game opens it)")
 
@@ -32,6 +32,9 @@ foreach(_i RANGE 0 ${_last} 2)
   math(EXPR _j "${_i} + 1")
   list(GET _limelight_links ${_i} _name)
   list(GET _limelight_links ${_j} _doc)
+  if(NOT _name MATCHES "^[A-Z_]+$")
+    message(FATAL_ERROR "links/LinkSettings.cmake: \"${_name}\" is no setting's name (a ; in a description?)")
+  endif()
   set(LIMELIGHT_URL_${_name} "" CACHE STRING "${_doc}")
   set(_value "${LIMELIGHT_URL_${_name}}")
   # A host of letters, digits, dots and dashes, an optional port, then a path without
