@@ -364,7 +364,7 @@ void Limelight::askGrownUp(std::function<void()> open) {
         if (SC* s = sound()) heldEffects_ = s->soundVolumePercent();
         setEffects(0);
     }
-    addChild(grownUpGate);
+    addOverlay(grownUpGate);
     grownUpGate->init();
 }
 

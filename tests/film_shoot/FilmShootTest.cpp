@@ -9,6 +9,7 @@
 #include "engine/display/Stage.h"
 #include "engine/render/Offscreen.h"
 #include "screens/PauseScreen_Limelight.h"
+#include "tests/support/TestLinks.h"
 
 namespace {
 
@@ -357,6 +358,7 @@ const int screenHeights[] = {480, 600};
 // Nothing a child should see whole is cut at the screen's edges, on the usual screen
 // and on a tall one, at each call of the director in the studio.
 TEST(FilmShootLayout, NothingInTheStudioIsCutOnEitherScreen) {
+    UseTestLinks links;  // a build with a site to lead to shows the logo
     struct Moment {
         const char* name;
         void (FilmWorld::*reach)();
@@ -384,6 +386,7 @@ TEST(FilmShootLayout, NothingInTheStudioIsCutOnEitherScreen) {
 // her is whole or out of view (whole on the tall screen, which shows the floor), and
 // the logo and the help button keep to the bottom corners on both screens.
 TEST(FilmShootLayout, NothingInTheCloseUpIsCutAndTheButtonsKeepToTheCorners) {
+    UseTestLinks links;  // a build with a site to lead to shows the logo
     std::map<std::string, engine::Rect> at480;
     for (int height : screenHeights) {
         SCOPED_TRACE("800 x " + std::to_string(height));
@@ -418,9 +421,12 @@ TEST(FilmShootLayout, NothingInTheCloseUpIsCutAndTheButtonsKeepToTheCorners) {
             EXPECT_NEAR(height - r.bottom(), 480 - at480[corner].bottom(), 0.01) << corner << " off its corner";
             EXPECT_NEAR(r.x, at480[corner].x, 0.01) << corner;
         }
-        // Both still answer a press there.
+        // Both still answer a press there (the logo's, the grown-up gate, closed again).
         engine::Inspector::drainEvents();
         EXPECT_EQ(w.tap("circleLogo"), "btnLogo");
+        EXPECT_TRUE(w.game->grownUpGate);
+        w.platform.backKey();
+        EXPECT_FALSE(w.game->grownUpGate);
         EXPECT_EQ(w.tap("btnHelp"), "btnHelp");
         EXPECT_GE(w.until([&] { return w.frame("tutMc") == 6; }, 50), 0) << "the help panel opens";
     }

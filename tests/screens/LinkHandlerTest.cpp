@@ -147,15 +147,15 @@ TEST_F(LinkHandlerTest, GameLinksFallBackToTheMoreGamesPagesAndIgnoreUnknownGame
         const char* game;
         std::string expected;
     };
-    const Case links[] = {
+    const Case gameLinks[] = {
         {"GP", "alpha", site + "alpha-gp"},
         {"LRM", "alpha", site + "alpha"},
-        {"KSP", "alpha", cfg.portalMoreGames},    // empty entry: the portal's more-games page
-        {"KSP", "beta", cfg.portalMoreGames},     // no entry for the portal at all
-        {"GP", "beta", ""},                // an address of another scheme is never opened
-        {"GP", "gamma", ""},               // unknown game
+        {"KSP", "alpha", cfg.portalMoreGames},  // empty entry: the portal's more-games page
+        {"KSP", "beta", cfg.portalMoreGames},   // no entry for the portal at all
+        {"GP", "beta", ""},                     // an address of another scheme is never opened
+        {"GP", "gamma", ""},                    // unknown game
     };
-    for (const auto& c : links) {
+    for (const auto& c : gameLinks) {
         SCOPED_TRACE(std::string(c.portal) + " " + c.game);
         URLHandler::setPortal(c.portal);
         EXPECT_EQ(opensWith([&] { URLHandler::getGameLink(c.game); }), c.expected);

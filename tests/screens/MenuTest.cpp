@@ -146,7 +146,7 @@ TEST_F(MenuTest, RateAndFriendsAskAGrownUpAndOpenTheirPagesOnlyPastTheGate) {
         // A second press under the gate brings no second gate.
         game->askGrownUp([] { URLHandler::openMainSiteURL(); });
         EXPECT_EQ(std::count_if(game->children().begin(), game->children().end(),
-                                [](auto& c) { return dynamic_cast<GrownUpGate_Limelight*>(c.get()) != nullptr; }),
+                                [](auto& child) { return dynamic_cast<GrownUpGate_Limelight*>(child.get()) != nullptr; }),
                   1);
         game->grownUpAnswered(true);
         EXPECT_EQ(platform.opened, std::vector<std::string>{c.page});
