@@ -190,19 +190,31 @@ namespace {
 // exit confirmation's are left out (code slides its panel in from above the screen), and
 // so are the credits' two links to the maker's pages, lines of text for grown-ups.
 std::vector<engine::PressTarget> screenButtons() {
+    // Each button by its path of names ("rateTile.BtnRate": on its tile).
     const std::pair<const char*, std::vector<const char*>> screens[] = {
         {"Welcome_Limelight", {"BtnPlay", "BtnInstruction", "BtnSetting", "BtnClose"}},
         {"Tutorial_Limelight", {"btnStart"}},
         {"Instruction_Limelight", {"BtnBack"}},
-        {"SettingScreen_Limelight", {"BtnRate", "BtnFacebook", "BtnCredit", "BtnBack"}},
+        {"SettingScreen_Limelight", {"rateTile.BtnRate", "friendsTile.BtnFacebook", "creditTile.BtnCredit", "BtnBack"}},
         {"CreditScreen_Limelight", {"BtnBack"}},
         {"PauseScreen_Limelight", {"BtnPlay", "BtnHome"}},
         {"YouWin_Limelight", {"BtnPlayAgain"}},
         {"YouLose_Limelight", {"BtnReplay", "BtnPlayAgain"}},
+        {"GrownUpGate_Limelight", {"key0", "key1", "key2", "key3", "key4", "key5", "key6", "key7", "key8", "key9",
+                                   "btnGo", "btnClose"}},
     };
     std::vector<engine::PressTarget> out;
     for (const auto& [screen, buttons] : screens)
-        for (const char* b : buttons) out.push_back({screen, 0, {{b, 0}}});
+        for (const char* b : buttons) {
+            engine::PressTarget t{screen, 0, {}};
+            for (std::string_view rest = b;;) {
+                const size_t dot = rest.find('.');
+                t.path.emplace_back(std::string(rest.substr(0, dot)), 0);
+                if (dot == std::string_view::npos) break;
+                rest.remove_prefix(dot + 1);
+            }
+            out.push_back(std::move(t));
+        }
     return out;
 }
 }  // namespace
