@@ -38,7 +38,7 @@ def start_up(url):
     with Browser(1280, 800) as b:
         page = Page(b, url)
         opened = time.time()
-        page.load()
+        page.load(every_file=False)
         ready = b.evaluate("limelightTimes.started")
         page.ok("until exists start2 == true within 400")
         button = b.evaluate("performance.now()")

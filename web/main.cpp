@@ -42,6 +42,15 @@ struct Page {
 
 Page* page = nullptr;
 
+// The page shows a short loading bar while the game waits for art still on its way.
+void noticeWaiting() {
+    static bool shown = false;
+    const bool now = page && page->window && page->window->renderer().waitingForArt();
+    if (now == shown) return;
+    shown = now;
+    EM_ASM({ if (Module.onWaiting) Module.onWaiting($0); }, now ? 1 : 0);
+}
+
 // The game has left (its exit confirmation): the page leaves too.
 void end() {
     page->ended = true;
@@ -63,6 +72,7 @@ void animationFrame() {
     if (now + 1 < page->next) return;
     page->next = now - page->next > 4 * period ? now + period : page->next + period;
     if (!page->window->step()) end();
+    noticeWaiting();
 }
 
 }  // namespace
@@ -117,6 +127,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* limelight_command(const char* line) 
     page->replies.str({});
     page->replies.clear();
     page->runner->execute(line ? line : "");
+    noticeWaiting();
     page->lastReply = page->replies.str();
     return page->lastReply.c_str();
 }

@@ -2,7 +2,8 @@
 
     make_site.py BUILD ICONS SW SITE
 
-BUILD holds what Emscripten made (limelight.html, .js, .wasm, .data), ICONS the icons
+BUILD holds what Emscripten made (limelight.html, .js, .wasm, .data) and the packages
+that follow the start (packages.py: limelight-NAME.data), ICONS the icons
 drawn from the game's art (icon-192.png, icon-512.png, icon-maskable-512.png,
 apple-touch-icon.png), SW the service worker's source. SITE is made anew: index.html and
 the program, the web app manifest and the icons, and the service worker, whose cache is
@@ -16,6 +17,8 @@ import json
 import os
 import shutil
 import sys
+
+import packages
 
 NAME = "Limelight"
 # From the art's palette: plum, the outline and darkest colour of every picture, behind
@@ -55,7 +58,7 @@ def main():
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(os.path.join(work, "icons"))
     shutil.copyfile(os.path.join(build, "limelight.html"), os.path.join(work, "index.html"))
-    for name in PROGRAM:
+    for name in PROGRAM + packages.file_names():
         shutil.copyfile(os.path.join(build, name), os.path.join(work, name))
     for name in [i[0] for i in ICONS] + [APPLE_ICON]:
         shutil.copyfile(os.path.join(icons, name), os.path.join(work, "icons", name))

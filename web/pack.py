@@ -4,7 +4,9 @@ OUT/assets is a copy of the assets with the symbol files written without indenta
 (the page downloads them) and the art manifest beside them; OUT/fonts holds the faces the
 manifest names, which the page loads before the game starts. Emscripten's file packager
 then puts both into DATA (limelight.data), with the script that unpacks it in the
-browser in DATA.js, which the program is linked with.
+browser in DATA.js, which the program is linked with. What follows the start
+(packages.py) is taken out of OUT/assets first and goes beside DATA, as
+limelight-NAME.data.
 
 The package is the same, byte for byte, wherever and whenever it is built: its files go
 in in the order of their names (not in the order a folder happens to list them), it is
@@ -19,6 +21,8 @@ import shutil
 import subprocess
 import sys
 import uuid
+
+import packages
 
 
 def copy_assets(assets, manifest_path, out):
@@ -86,6 +90,8 @@ def main():
         raise SystemExit(__doc__.strip())
     assets, manifest_path, out, packager, data = sys.argv[1:6]
     copy_assets(assets, manifest_path, out)
+    # Each stage's art and music follow the start in packages of their own, beside it.
+    packages.split(out, os.path.dirname(os.path.abspath(data)))
     package(packager, out, data)
 
 

@@ -11,6 +11,7 @@
 
 #include "engine/assets/ClassRegistry.h"
 #include "engine/core/PlainFile.h"
+#include "engine/platform/FilesToCome.h"
 
 namespace engine {
 
@@ -318,17 +319,21 @@ bool SymbolLibrary::safePath(const std::string& file) const {
 }
 
 std::shared_ptr<const SvgDocument> SymbolLibrary::document(const std::string& file, std::string& error) {
+    // A document kept here passed the path's check when it was first asked for (the
+    // check asks the file system, a few times for every graphic placed).
+    if (auto it = documents_.find(file); it != documents_.end()) return it->second;
     if (!safePath(file)) {
         error = "reference outside the asset folder: '" + file + "'";
         return nullptr;
     }
-    if (auto it = documents_.find(file); it != documents_.end()) return it->second;
     // A file that failed is not read again for each of its references.
     if (auto it = unreadDocuments_.find(file); it != unreadDocuments_.end()) {
         error = it->second;
         return nullptr;
     }
-    if (const FileKind kind = fileKind((root_ / file).string()); kind != FileKind::Plain) {
+    // Art on its way (a browser page fetching a stage's files) is drawn once it is there.
+    if (const FileKind kind = fileKind((root_ / file).string()); kind != FileKind::Plain &&
+                                                                 !fileToCome((root_ / file).string())) {
         error = kind == FileKind::Missing ? "missing SVG file '" + file + "'"
                                           : "cannot read SVG file '" + file + "': " + notAFile(kind);
         unreadDocuments_[file] = error;
@@ -387,14 +392,14 @@ void SymbolLibrary::loadFolder(const std::string& folder) {
                 continue;
             }
             origin[name] = f;
-            all[name] = def;
+            all[name] = std::move(def);
         }
     }
     if (!problems.empty()) throw AssetError(problems);
-    // Hand the merged definitions to the single-text loader, keeping each file's name.
+    // The merged definitions, as one text of them would load, keeping each file's name.
     json wrapped = json::object();
-    wrapped["symbols"] = all;
-    loadText(wrapped.dump(), folder, origin);
+    wrapped["symbols"] = std::move(all);
+    loadParsed(wrapped, folder, origin);
 }
 
 void SymbolLibrary::loadFile(const std::string& file) {
@@ -408,9 +413,13 @@ void SymbolLibrary::loadText(const std::string& text, const std::string& file) {
 
 void SymbolLibrary::loadText(const std::string& text, const std::string& file,
                              const std::map<std::string, std::string>& origin) {
-    std::vector<std::string> problems;
     json doc;
     if (std::string why; !parseJson(text, doc, why)) throw AssetError({file + ": malformed JSON: " + why});
+    loadParsed(doc, file, origin);
+}
+
+void SymbolLibrary::loadParsed(const json& doc, const std::string& file, const std::map<std::string, std::string>& origin) {
+    std::vector<std::string> problems;
     if (!doc.is_object() || !doc.contains("symbols") || !doc["symbols"].is_object())
         throw AssetError({file + ": expected an object with a \"symbols\" object"});
 

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/assets/SvgDocument.h"
 #include "engine/display/Clip.h"
 #include "engine/display/Timeline.h"
@@ -119,6 +121,7 @@ private:
     struct Pending;
     // origin: the file each symbol came from, when the text merges several files.
     void loadText(const std::string& json, const std::string& file, const std::map<std::string, std::string>& origin);
+    void loadParsed(const nlohmann::json& doc, const std::string& file, const std::map<std::string, std::string>& origin);
     void commit(std::vector<Pending>& batch);
 };
 

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/audio/RecordingInfo.h"
+#include "engine/platform/FilesToCome.h"
 
 namespace engine {
 
@@ -17,6 +18,9 @@ std::atomic<bool> gMixerTaken{false};
 
 // Longer than any effect, shorter than any track.
 constexpr double kStreamLongerThan = 10.0;
+// How long a loop asked for before its file arrived counts as sounding: its length is
+// not known yet, and a loop sounds until it is stopped anyway.
+constexpr double kUntilItArrives = 24 * 3600.0;
 
 int toMixerVolume(double v) { return int(std::lround(cappedVolume(v) * MIX_MAX_VOLUME)); }
 
@@ -97,6 +101,8 @@ double MixerAudioDevice::now() const {
 }
 
 bool MixerAudioDevice::sounding(int slot) const {
+    for (const Waiting& w : waiting_)
+        if (w.channel.slot == slot) return true;
     return slot == streamSlot_ ? Mix_PlayingMusic() != 0 : Mix_Playing(slot) != 0;
 }
 
@@ -111,26 +117,65 @@ bool MixerAudioDevice::decode(Recording& r, std::string& error) {
     return true;
 }
 
-int MixerAudioDevice::load(const std::string& path, std::string& error) {
-    Recording r;
-    r.path = path;
+bool MixerAudioDevice::prepare(Recording& r, std::string& error) {
     // The header also tells what it is worth streaming.
     RecordingInfo info;
-    if (!readRecordingInfo(path, info, error)) return -1;
+    if (!readRecordingInfo(r.path, info, error)) return false;
     r.duration = info.duration;
     if (open_) {
         if (info.duration > kStreamLongerThan) {
-            r.stream = Mix_LoadMUS(path.c_str());
+            r.stream = Mix_LoadMUS(r.path.c_str());
             if (!r.stream) {
-                error = path + ": " + Mix_GetError();
-                return -1;
+                error = r.path + ": " + Mix_GetError();
+                return false;
             }
         } else if (!decode(r, error)) {
-            return -1;
+            return false;
         }
+    }
+    return true;
+}
+
+int MixerAudioDevice::load(const std::string& path, std::string& error) {
+    Recording r;
+    r.path = path;
+    if (fileToCome(path)) {
+        r.toCome = true;
+        ++toCome_;
+    } else if (!prepare(r, error)) {
+        return -1;
     }
     recordings_.push_back(r);
     return int(recordings_.size()) - 1;
+}
+
+void MixerAudioDevice::startArrived() {
+    if (toCome_ == 0) return;
+    for (Recording& r : recordings_) {
+        if (!r.toCome || fileToCome(r.path)) continue;
+        r.toCome = false;
+        --toCome_;
+        std::string error;
+        if (!prepare(r, error)) {
+            // It came broken: it stays silent, as a recording that cannot be played does.
+            SDL_Log("%s", error.c_str());
+            r.duration = 0;
+        }
+    }
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+        const int recording = playbacks_.recording(it->channel);
+        if (recording < 0) {  // stopped meanwhile
+            it = waiting_.erase(it);
+            continue;
+        }
+        Recording& r = recordings_[std::size_t(recording)];
+        if (r.toCome) {
+            ++it;
+            continue;
+        }
+        if (open_ && (r.stream || r.chunk)) start(r, it->channel.slot, it->loops, playbacks_.volume(it->channel));
+        it = waiting_.erase(it);
+    }
 }
 
 double MixerAudioDevice::duration(int recording) const {
@@ -144,27 +189,45 @@ Channel MixerAudioDevice::play(int recording, int loops, double volume) {
     if (slot < 0) return {};
     if (loops < 0) loops = 0;  // SDL_mixer takes -1 as for ever; we never mean that
     Recording& r = recordings_[std::size_t(recording)];
-    if (open_) {
-        bool streamBusy = streamSlot_ >= 0 && Mix_PlayingMusic();
-        if (r.stream && !streamBusy) {
-            Mix_VolumeMusic(toMixerVolume(volume));
-            // Mix_PlayMusic counts plays, not repeats.
-            if (Mix_PlayMusic(r.stream, loops >= INT_MAX - 1 ? -1 : loops + 1) < 0) return {};
-            streamSlot_ = slot;
-        } else {
-            std::string error;
-            if (!r.chunk && !decode(r, error)) return {};
-            if (slot == streamSlot_) streamSlot_ = -1;
-            // Level first, so the first samples are not heard at the previous volume.
-            Mix_Volume(slot, toMixerVolume(volume));
-            if (Mix_PlayChannel(slot, r.chunk, loops) < 0) return {};
-        }
+    if (r.toCome) {
+        // A sound of a moment would come too late to mean anything: it stays silent. A
+        // loop (a track, a murmur) sounds from when its file is there.
+        if (loops == 0) return {};
+        const Channel c = playbacks_.begin(slot, recording, kUntilItArrives, loops, volume);
+        waiting_.push_back({c, loops});
+        return c;
     }
+    if (open_ && !start(r, slot, loops, volume)) return {};
     return playbacks_.begin(slot, recording, r.duration, loops, volume);
+}
+
+bool MixerAudioDevice::start(Recording& r, int slot, int loops, double volume) {
+    bool streamBusy = streamSlot_ >= 0 && Mix_PlayingMusic();
+    if (r.stream && !streamBusy) {
+        Mix_VolumeMusic(toMixerVolume(volume));
+        // Mix_PlayMusic counts plays, not repeats.
+        if (Mix_PlayMusic(r.stream, loops >= INT_MAX - 1 ? -1 : loops + 1) < 0) return false;
+        streamSlot_ = slot;
+    } else {
+        std::string error;
+        if (!r.chunk && !decode(r, error)) return false;
+        if (slot == streamSlot_) streamSlot_ = -1;
+        // Level first, so the first samples are not heard at the previous volume.
+        Mix_Volume(slot, toMixerVolume(volume));
+        if (Mix_PlayChannel(slot, r.chunk, loops) < 0) return false;
+    }
+    return true;
 }
 
 void MixerAudioDevice::stop(Channel c) {
     if (!playbacks_.sounding(c)) return;
+    if (!waiting_.empty()) {
+        std::erase_if(waiting_, [&](const Waiting& w) { return w.channel == c; });
+        if (!playbacks_.sounding(c)) {  // it had not started yet
+            playbacks_.end(c);
+            return;
+        }
+    }
     if (open_) {
         if (c.slot == streamSlot_)
             Mix_HaltMusic();

@@ -54,16 +54,33 @@ public:
     bool isPlaying(Channel c) const override;
     int channelCount() const override;
 
+    // Recordings whose files were on their way (engine/platform/FilesToCome.h) are
+    // prepared once they have arrived, and the loops asked for meanwhile start then.
+    // Nothing to do, and free, when no file is to come (natively, always).
+    void startArrived();
+
 private:
     struct Recording {
         std::string path;
         Mix_Chunk* chunk = nullptr;  // decoded; null when silent or streamed
         Mix_Music* stream = nullptr;  // opened for streaming
         double duration = 0;
+        bool toCome = false;  // its file is on its way
     };
     double now() const;
     bool sounding(int slot) const;
     bool decode(Recording& r, std::string& error);
+    bool prepare(Recording& r, std::string& error);
+    // Starts the recording on the slot in SDL_mixer; false if it cannot.
+    bool start(Recording& r, int slot, int loops, double volume);
+
+    // Loops asked for while their recording's file was on its way.
+    struct Waiting {
+        Channel channel;
+        int loops = 0;
+    };
+    std::vector<Waiting> waiting_;
+    int toCome_ = 0;  // recordings whose files are on their way
 
     bool open_ = false;
     std::string silentReason_;

@@ -280,6 +280,14 @@ bool WindowPlatform::step() {
 
     pollEvents();
     if (exitRequested()) return false;
+    audio_->startArrived();
+    // Art that is not ready yet (a browser page still fetches a stage's files) holds the
+    // game: its time stands while the picture is drawn again, until the whole of it is
+    // there. Natively every picture is ready at once, and this never waits.
+    if (renderer_->waitingForArt()) {
+        draw();
+        return true;
+    }
     clock_.tick(frameRate());
     runFrame();
     if (exitRequested()) return false;
@@ -310,6 +318,14 @@ void WindowPlatform::draw() {
         SDL_RenderPresent(sdl_);
         return;
     }
+    // Waiting for art, the next picture is drawn whole: what was left out changed nothing
+    // that drawing only the changes would see.
+    struct WholeWhileWaiting {
+        WindowPlatform& w;
+        ~WholeWhileWaiting() {
+            if (w.renderer_->waitingForArt()) w.exposed_ = true;
+        }
+    } whole{*this};
     // The software renderer draws into the window's own surface, which keeps its pixels:
     // only what changed is drawn, and only those parts are sent to the screen.
     renderer_->drawChanges(stage(), w, h, background(), damaged_);

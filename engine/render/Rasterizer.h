@@ -21,6 +21,9 @@ struct Raster {
     int width = 0, height = 0;
     double left = 0, top = 0;
     std::vector<std::uint32_t> pixels;
+    // The picture is not ready yet (a browser page still prepares the art, or its file is
+    // on its way): nothing is drawn for it now, and it is asked for again.
+    bool pending = false;
 
     bool empty() const { return width <= 0 || height <= 0; }
     // Every pixel fully covered (backgrounds): they can be copied without blending.

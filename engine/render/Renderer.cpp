@@ -265,6 +265,13 @@ bool Renderer::rasterScale(const DisplayObject& o, const Matrix& m, const Rect& 
 void Renderer::beginFrame(int outputWidth, int outputHeight) {
     ++frame_;
     usedStandIn_ = false;
+    waitingForArt_ = false;
+    for (const auto& key : pendingArt_)
+        if (auto it = art_.find(key); it != art_.end()) {
+            release(it->second.tex);
+            art_.erase(it);
+        }
+    pendingArt_.clear();
     standIns_.clear();
     capArea_ = double(outputWidth) * outputHeight;
 }
@@ -639,6 +646,10 @@ void Renderer::drawGraphic(const Graphic& g, const Matrix& m, double alpha) {
         e.document = art.document;
         engine::Raster r = rasterizer_.art(art, fromGrid(k.first), fromGrid(k.second));
         stats_.artRasters++;
+        if (r.pending) {
+            waitingForArt_ = true;
+            pendingArt_.emplace_back(art.document.get(), art.id, k.first, k.second);
+        }
         upload(e.tex, r, true);
         e.tex.scaleX = fromGrid(k.first);
         e.tex.scaleY = fromGrid(k.second);

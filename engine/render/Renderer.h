@@ -95,7 +95,10 @@ public:
     // same picture, so a platform may skip the frame. After a frame drawn from stand-in
     // rasters (an object in the middle of a zoom), redrawNeeded() asks for one more.
     std::uint64_t signature(const Stage& stage, int outputWidth, int outputHeight, std::uint32_t background) const;
-    bool redrawNeeded() const { return usedStandIn_; }
+    bool redrawNeeded() const { return usedStandIn_ || waitingForArt_; }
+    // The latest frame left out art whose picture is not ready yet (Raster::pending):
+    // it is drawn once it is, and until then the picture is not the whole one.
+    bool waitingForArt() const { return waitingForArt_; }
 
     // Drops every texture (they are made again on demand).
     void clearCache();
@@ -199,6 +202,10 @@ private:
     std::size_t budget_ = std::size_t(64) << 20;
     int outputWidth_ = 0, outputHeight_ = 0;  // of the latest drawStage
     bool usedStandIn_ = false;                // the latest frame drew a transient raster
+    bool waitingForArt_ = false;              // the latest frame left out art not ready yet
+    // Art rasters that came back pending: forgotten before the next frame, so they are
+    // asked for again rather than kept empty.
+    std::vector<std::tuple<const SvgDocument*, std::string, std::int64_t, std::int64_t>> pendingArt_;
     std::vector<const DisplayObject*> standIns_;  // and which objects it drew so
     double capArea_ = 0;                      // output pixels, for the raster size cap
     std::vector<Item> items_;                 // the picture the output holds

@@ -16,10 +16,14 @@ void limelight_svg_size(int document, double* out);
 // The element's ink extent (x, y, width, height): as the art manifest records it, else
 // as the browser measures it. False when the element is unknown.
 int limelight_svg_ink(int document, const char* id, double* out);
-// Draws the element with the document scaled by (sx, sy) into the raster box. False when
-// the element's picture has not been prepared.
+// Draws the element with the document scaled by (sx, sy) into the raster box: 1 when
+// drawn, 2 when its picture is not ready yet (being prepared, or its file still on its
+// way), 0 when it cannot be drawn.
 int limelight_svg_draw(int document, const char* id, double sx, double sy, int left, int top, int width,
                        int height, unsigned* out);
+
+// Whether the file at `path` is one the page is still fetching (web/files.js).
+int limelight_file_to_come(const char* path);
 
 // Text in a face at a size (bold or not): the advance of a string, and its ink from the
 // origin on its baseline (out: x, y, width, height).

@@ -47,10 +47,12 @@ public:
         PixelBox box;
         if (!pixelBox(art.inkBounds, sx, sy, 1, box)) return {};
         Raster r = sized(box);
-        if (!limelight_svg_draw(art.document->handle()->document, art.id.c_str(), sx, sy, box.left, box.top, box.width,
-                                box.height, r.pixels.data()))
-            return {};
-        return r;
+        const int drawn = limelight_svg_draw(art.document->handle()->document, art.id.c_str(), sx, sy, box.left,
+                                             box.top, box.width, box.height, r.pixels.data());
+        if (drawn == 1) return r;
+        Raster none;
+        none.pending = drawn == 2;
+        return none;
     }
 
     Raster text(const std::string& rawText, const TextStyle& style, const Rect& box, double sx, double sy) override {

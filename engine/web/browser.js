@@ -3,8 +3,11 @@
 // drawn by its canvas, and both read back as premultiplied ARGB32 pixels.
 //
 // An element is drawn from a picture of its own (LimelightArt.isolated).
-// Pictures load asynchronously, so the page prepares every element the symbols draw
-// (LimelightArt.prepare) before the game starts; drawing one is then immediate.
+// Pictures load asynchronously: the page prepares the preloader's before the game starts
+// and the rest while the preloader plays (LimelightArt.prepare); the art of a file still
+// on its way (web/files.js) is known from the manifest until it arrives
+// (LimelightArt.arrive). An element whose picture is not ready yet answers "not yet",
+// and the game waits for it.
 
 mergeInto(LibraryManager.library, {
   // The page prepares the art through it (shell.html).
@@ -16,6 +19,7 @@ mergeInto(LibraryManager.library, {
     byKey: {},
     manifest: null,
     canvas: null,
+    allPrepared: Promise.resolve(),  // the start's art beyond the preloader's
 
     // The art manifest made with the native build: the size of every file, the ink of
     // every element, the elements the symbols draw, the extents of the faces.
@@ -30,10 +34,16 @@ mergeInto(LibraryManager.library, {
     },
 
     parse: function(key, text) {
-      if (LimelightArt.byKey[key]) return LimelightArt.byKey[key];
+      var waiting = LimelightArt.byKey[key] && LimelightArt.documents[LimelightArt.byKey[key]];
+      if (waiting && waiting.doc) return LimelightArt.byKey[key];
       var doc = new DOMParser().parseFromString(text, 'image/svg+xml');
       var root = doc.documentElement;
       if (!root || root.localName !== 'svg' || doc.getElementsByTagName('parsererror').length) return 0;
+      if (waiting) {
+        // The file has arrived: the document the game already holds gets its content.
+        waiting.doc = doc;
+        return LimelightArt.byKey[key];
+      }
       var entry = {key: key, doc: doc, pictures: {}, width: 0, height: 0};
       var known = LimelightArt.readManifest().art[key];
       if (known) {
@@ -169,17 +179,46 @@ mergeInto(LibraryManager.library, {
       return img;
     },
 
-    // Parses every file the manifest names and prepares each element the symbols draw;
-    // `progress(done, total)` follows it. Resolves when all can be drawn at once.
-    prepare: function(progress) {
-      var art = LimelightArt.readManifest().art, waits = [];
+    // A document for a file on its way: its size and its elements' ink are the
+    // manifest's, its pictures come when it does.
+    expect: function(key) {
+      if (LimelightArt.byKey[key]) return LimelightArt.byKey[key];
+      var known = LimelightArt.readManifest().art[key];
+      if (!known) return 0;
+      LimelightArt.documents.push({key: key, doc: null, pictures: {}, width: known.width, height: known.height});
+      return LimelightArt.byKey[key] = LimelightArt.documents.length - 1;
+    },
+
+    // A file that was on its way has arrived: its document is parsed and its sheet made.
+    arrive: function(key) {
+      var art = LimelightArt.readManifest().art[key];
+      var n = LimelightArt.parse(key, FS.readFile('/assets/' + key, {encoding: 'utf8'}));
+      return n && art ? LimelightArt.sheet(LimelightArt.documents[n], art.drawn) : Promise.resolve();
+    },
+
+    // Parses every file the manifest names that is here and prepares each element the
+    // symbols draw: those of `first` (the preloader's files) before the promise resolves,
+    // `progress(done, total)` following them, the others after it, while the game runs.
+    // The files still to come (`toCome(path)`) are expected instead.
+    prepare: function(progress, first, toCome) {
+      var art = LimelightArt.readManifest().art, waits = [], later = [];
       Object.keys(art).forEach(function(key) {
+        if (toCome && toCome('/assets/' + key)) {
+          LimelightArt.expect(key);
+          return;
+        }
         var n = LimelightArt.parse(key, FS.readFile('/assets/' + key, {encoding: 'utf8'}));
-        if (n) waits.push(LimelightArt.sheet(LimelightArt.documents[n], art[key].drawn));
+        if (!n) return;
+        if (!first || first.indexOf(key) >= 0) waits.push(LimelightArt.sheet(LimelightArt.documents[n], art[key].drawn));
+        else later.push(n);
       });
       var done = 0;
       waits.forEach(function(w) { w.then(function() { if (progress) progress(++done, waits.length); }); });
-      return Promise.all(waits);
+      return Promise.all(waits).then(function() {
+        LimelightArt.allPrepared = Promise.all(later.map(function(n) {
+          return LimelightArt.sheet(LimelightArt.documents[n], art[LimelightArt.documents[n].key].drawn);
+        }));
+      });
     },
 
     context: function(width, height) {
@@ -240,6 +279,10 @@ mergeInto(LibraryManager.library, {
   limelight_svg_has__deps: ['$LimelightArt'],
   limelight_svg_has: function(n, id) {
     var entry = LimelightArt.documents[n];
+    if (entry && !entry.doc) {  // on its way: the manifest knows its elements
+      var known = LimelightArt.readManifest().art[entry.key];
+      return known && known.ink[UTF8ToString(id)] ? 1 : 0;
+    }
     return entry && entry.doc.getElementById(UTF8ToString(id)) ? 1 : 0;
   },
 
@@ -259,6 +302,7 @@ mergeInto(LibraryManager.library, {
       r = known.ink[id];
     } else {
       // Not measured natively (a document made at run time): the browser's own measure.
+      if (!entry.doc) return 0;
       var el = entry.doc.getElementById(id);
       if (!el) return 0;
       var host = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
@@ -280,15 +324,26 @@ mergeInto(LibraryManager.library, {
   limelight_svg_draw: function(n, idPtr, sx, sy, left, top, width, height, out) {
     var entry = LimelightArt.documents[n], id = UTF8ToString(idPtr);
     if (!entry) return 0;
-    var cell = entry.sheet && entry.sheet.image.prepared ? entry.sheet.cells[id] : null;
-    var img = cell ? entry.sheet.image : LimelightArt.picture(entry, id);
-    if (!img || !img.prepared) return 0;
+    // Not yet: the file is on its way, or its sheet is being prepared.
+    if (!entry.doc) return 2;
+    var sheet = entry.sheet;
+    if (sheet && sheet.cells[id] && sheet.image.prepared === undefined) return 2;
+    var cell = sheet && sheet.image.prepared ? sheet.cells[id] : null;
+    var img = cell ? sheet.image : LimelightArt.picture(entry, id);
+    if (!img) return 0;
+    if (img.prepared === undefined) return 2;
+    if (!img.prepared) return 0;
     var ctx = LimelightArt.context(width, height);
     ctx.setTransform(sx, 0, 0, sy, -left, -top);
     if (cell) ctx.drawImage(img, cell.x, cell.y, cell.w, cell.h, cell.left, cell.top, cell.w, cell.h);
     else ctx.drawImage(img, 0, 0, entry.width, entry.height);
     LimelightArt.readBack(ctx, width, height, out);
     return 1;
+  },
+
+  limelight_file_to_come: function(path) {
+    var files = Module['LimelightFiles'];
+    return files && files.toCome(UTF8ToString(path)) ? 1 : 0;
   },
 
   limelight_text_advance__deps: ['$LimelightArt'],

@@ -15,7 +15,9 @@ stay round where they show and a tap on their middle presses them. The exit
 confirmation's Yes leaves the page as the browser's back does; the welcome screen offers
 no close button. The page must be installable (its web app manifest read without
 errors, full screen and sideways), start offline once loaded, and, when the server has a
-new build, reload as that build, wholly, and start offline as it afterwards.
+new build, reload as that build, wholly, and start offline as it afterwards. With the
+photo shoot's files held back, the stage waits behind a short loading bar and plays on,
+drawn as natively, once they come.
 
 Exit status 77 (skipped) with a message when Chromium or the web build is missing.
 """
@@ -36,6 +38,9 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser, BrowserError, chromium  # noqa: E402
 from png import compare, read_png  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web"))
+import packages  # noqa: E402  (the packages that follow the start)
 
 WIDTH, HEIGHT = 800, 480
 POINTER = ("tap", "press", "release", "move", "drag")
@@ -60,10 +65,15 @@ class Page:
     def __init__(self, browser, url):
         self.b, self.url = browser, url
 
-    def load(self, seed=7):
+    def load(self, seed=7, every_file=True):
+        """Opens the page and waits for the game; with every_file, also for everything
+        that follows the start (each stage's art and music), so that no tick of a
+        scenario waits for a file."""
         self.down = False
         self.b.open(self.url + "index.html?automation&nocache&seed=%d" % seed)
         self.b.wait_for("window.limelightReady === true", 90)
+        if every_file:
+            self.b.evaluate("limelight.allFiles().then(() => true)", timeout=120)
         self.area = [float(v) for v in self.ok("get area").split()]
         self.size = self.b.evaluate("[innerWidth, innerHeight]")
 
@@ -206,6 +216,7 @@ def main():
             failures += lifecycle_checks(page)
         failures += shape_checks(url)
         failures += leaving_checks(url)
+        failures += following_files_check(url, limelight, startup)
         # Installable, and once loaded it starts again without a network.
         with Browser(WIDTH, HEIGHT, touch=True) as b:
             failures += install_checks(b, url)
@@ -466,6 +477,58 @@ def leaving_checks(url):
     return failures
 
 
+def visible(b, element):
+    return b.evaluate("getComputedStyle(document.getElementById('%s')).display" % element) != "none"
+
+
+def following_files_check(url, limelight, startup):
+    """The photo shoot's files held back (as on a slow network): the child reaches the
+    stage before they arrive, sees a short loading bar over it and nothing moves there;
+    once they come the bar goes and the stage plays on, drawn as natively."""
+    failures = []
+    with Browser(WIDTH, HEIGHT, touch=True) as b:
+        b.call("Fetch.enable", patterns=[{"urlPattern": "*limelight-photo_shoot.data*", "requestStage": "Request"}])
+        page = Page(b, url)
+        page.load(every_file=False)
+        for line in ("until clip bar.bar.frame >= 126 within 400", "tap start2",
+                     "until screens ~ Welcome_Limelight within 200", "tap BtnPlay",
+                     "until screens ~ Tutorial_Limelight within 50", "tap btnStart",
+                     "until stage == Step1_Limelight within 50"):
+            page.run(line)
+
+        def ticking_until(check, seconds):
+            deadline = time.time() + seconds
+            while not check() and time.time() < deadline:
+                page.ok("tick")
+                time.sleep(0.05)
+            return check()
+
+        if not ticking_until(lambda: visible(b, "waiting"), 10):
+            return ["the photo shoot's files were held back, but the page showed no loading bar"]
+        frame = page.ok("get clip popMc.frame")
+        page.ok("tick 10")
+        if page.ok("get clip popMc.frame") != frame:
+            failures.append("while its files were on their way the stage played on behind the loading bar")
+        paused = [e for e in b.events if e.get("method") == "Fetch.requestPaused"]
+        if not paused:
+            return failures + ["the page never asked for the photo shoot's files"]
+        b.call("Fetch.continueRequest", requestId=paused[0]["params"]["requestId"])
+        if not ticking_until(lambda: not visible(b, "waiting"), 30):
+            return failures + ["the photo shoot's files arrived, but the loading bar stayed"]
+        page.ok("tick 30")
+        shot = read_png_bytes(b.screenshot())
+        script = startup + ["tap BtnPlay", "until screens ~ Tutorial_Limelight within 50", "tap btnStart",
+                            "until stage == Step1_Limelight within 50", "tick 30"]
+        with tempfile.TemporaryDirectory() as tmp:
+            native = native_picture(limelight, script, os.path.join(tmp, "native.png"))
+        result = compare(shot, native)
+        print("photo shoot after its files came late, page against native: %s" % result)
+        if not result.close:
+            failures.append("the photo shoot drawn after its files came late differs from the native one: %s" % result)
+        page.ok("until clip popMc.frame == 2 within 40")
+    return failures
+
+
 def first_touch_check(b, url):
     """Sound held back until the first touch plays from it; the mouse plays as a finger
     does."""
@@ -513,7 +576,7 @@ def site_checks(site):
         manifest = json.load(f)
     icons = {i["src"]: i["sizes"] for i in manifest["icons"]}
     expected = sorted(["index.html", "limelight.js", "limelight.wasm", "limelight.data", "manifest.webmanifest",
-                       "sw.js", "icons/apple-touch-icon.png"] + list(icons))
+                       "sw.js", "icons/apple-touch-icon.png"] + list(icons) + packages.file_names())
     if files != expected:
         failures.append("the site folder holds %s, not the page's files %s" % (files, expected))
     if sorted(kept) != [f for f in files if f != "sw.js"]:
@@ -618,7 +681,7 @@ def make_build_b(site, folder):
     saying that it is B's; assembled as make web does."""
     build = folder + "-build"
     os.makedirs(build)
-    for name in ("limelight.wasm", "limelight.data"):
+    for name in ["limelight.wasm", "limelight.data"] + packages.file_names():
         shutil.copyfile(os.path.join(site, name), os.path.join(build, name))
     with open(os.path.join(site, "index.html"), encoding="utf-8") as f:
         page = f.read().replace("<head>", '<head>\n<meta name="limelight-build" content="B">', 1)
@@ -674,7 +737,7 @@ def update_checks(site):
         build_again = os.path.join(tmp, "again-build")
         os.makedirs(build_again)
         shutil.copyfile(os.path.join(site, "index.html"), os.path.join(build_again, "limelight.html"))
-        for name in ("limelight.js", "limelight.wasm", "limelight.data"):
+        for name in ["limelight.js", "limelight.wasm", "limelight.data"] + packages.file_names():
             shutil.copyfile(os.path.join(site, name), os.path.join(build_again, name))
         subprocess.run([sys.executable, os.path.join(WEB, "make_site.py"), build_again, os.path.join(site, "icons"),
                         os.path.join(WEB, "sw.js"), again], check=True)
