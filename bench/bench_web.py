@@ -1,8 +1,8 @@
 """The browser build measured in headless Chromium: bench_web.py SITE [RUNS]
 
 SITE is the page's folder (build-web/site).
-- what a first visit downloads, every file of the site (as stored, and compressed as a
-  server would send it);
+- what a first visit downloads before the start button is live, and every file of the
+  site (as stored, and compressed as a server would send it);
 - from opening the page to the game started (module, assets, art ready), and to the
   interactive start button with the preloader's ticks run as fast as they go (as the
   native start-up figure is taken; at play speed the preloader's own animation adds its
@@ -22,11 +22,14 @@ sys.path.insert(0, os.path.join(HERE, "..", "tests", "web"))
 from browser_test import Page, serve, site_files  # noqa: E402
 from cdp import Browser, chromium  # noqa: E402
 
+sys.path.insert(0, os.path.join(HERE, "..", "web"))
+import packages  # noqa: E402  (the packages that follow the start)
 
 
-def sizes(folder):
+
+def sizes(folder, names):
     raw = packed = 0
-    for name in site_files(folder):
+    for name in names:
         with open(os.path.join(folder, name), "rb") as f:
             data = f.read()
         raw += len(data)
@@ -64,9 +67,16 @@ def main():
     if not chromium():
         print("bench_web: Chromium is not installed (sh scripts/deps.sh web)")
         return 1
-    raw, packed = sizes(folder)
-    print("download: %.1f MB as stored, %.1f MB compressed (%d files)" % (raw / 1e6, packed / 1e6,
-                                                                    len(site_files(folder))))
+    files = site_files(folder)
+    # Before the start button: everything but the packages that follow the start and
+    # the service worker (registered once the game has started).
+    first = [f for f in files if f not in packages.file_names() and f != "sw.js"]
+    raw, packed = sizes(folder, first)
+    print("download before the start button: %.1f MB as stored, %.1f MB compressed (%s)" % (
+        raw / 1e6, packed / 1e6, ", ".join(first)))
+    raw, packed = sizes(folder, files)
+    print("download, every file: %.1f MB as stored, %.1f MB compressed (%d files)" % (
+        raw / 1e6, packed / 1e6, len(files)))
     server, url = serve(folder)
     try:
         ready, button = [], []

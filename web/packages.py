@@ -12,15 +12,16 @@ and so in the start download.
 The page fetches the packages one after another while the child is on the preloader and
 the welcome screen, in the order they are played; a stage whose files have not arrived
 yet waits behind a short loading bar. The art the preloader draws is prepared before the
-game starts (START_ART); the rest of the start's art while the preloader plays.
+game starts ("startArt"); the rest of the start's art while the preloader plays.
 """
 import fnmatch
 import json
 import os
 import sys
 
-# The preloader's own art: the only pictures prepared before the start button shows.
-START_ART = ["art/preloader.svg"]
+# The preloader: the symbol the host shows first. The art it draws (and only that) is
+# prepared before the game starts.
+PRELOADER = "MainClass"
 
 # (name, files below assets/), in the order a game reaches them.
 PACKAGES = [
@@ -47,9 +48,32 @@ def package_files(assets, patterns):
     return found
 
 
+def preloader_art(assets):
+    """The art files the preloader draws, through every symbol it places, in name order."""
+    symbols = {}
+    folder = os.path.join(assets, "symbols")
+    for name in sorted(os.listdir(folder)):
+        if name.endswith(".json"):
+            with open(os.path.join(folder, name), encoding="utf-8") as f:
+                symbols.update(json.load(f).get("symbols", {}))
+    seen, art, todo = set(), set(), [PRELOADER]
+    while todo:
+        name = todo.pop()
+        if name in seen or name not in symbols:
+            continue
+        seen.add(name)
+        for layer in symbols[name].get("layers", []):
+            for p in layer.get("placements", []):
+                if "symbol" in p:
+                    todo.append(p["symbol"])
+                elif "graphic" in p:
+                    art.add(p["graphic"].split("#")[0])
+    return sorted(art)
+
+
 def split(out, site):
     assets = os.path.join(out, "assets")
-    listing = {"startArt": START_ART, "packages": []}
+    listing = {"startArt": preloader_art(assets), "packages": []}
     for name, patterns in PACKAGES:
         file_name = "limelight-%s.data" % name
         entries, offset = [], 0

@@ -90,6 +90,10 @@ std::vector<std::string> checkPressTargets(SymbolLibrary& lib, const std::vector
     for (const PressTarget& t : targets) {
         std::string why;
         const Rect box = drawnBox(lib, t, width, height, why);
+        // Art whose picture is not ready yet (a browser page still preparing it, or its
+        // file on its way) cannot be looked at now. Natively every picture is ready, and
+        // the same art is checked there.
+        if (why.empty() && offscreenCanvas().renderer().waitingForArt()) continue;
         const Timeline* tl = lib.timeline(t.symbol);
         const std::string who = (tl ? tl->file + ": " : std::string()) + "symbol '" + t.symbol + "': " + pathName(t);
         if (!why.empty()) {
