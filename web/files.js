@@ -5,18 +5,6 @@
 // picture of it is drawn once it is prepared, and the game waits for it behind a short
 // loading bar; a recording of it starts when it is there.
 Module['LimelightFiles'] = (function () {
-  // The game draws with WebGL where there is one. Making its context is slow on some
-  // machines, so it is made while the program and the start's files download (once this
-  // script has asked for them), with the attributes SDL asks for; SDL's request then
-  // finds it made.
-  setTimeout(function () {
-    try {
-      if (Module['canvas'] && !Module['calledRun'])
-        Module['canvas'].getContext('webgl', {alpha: false, depth: true, stencil: false, antialias: false});
-    } catch (e) {
-    }
-  }, 0);
-
   var RETRY_MS = 3000, WORKER_MS = 8000;
   var listing = null, toCome = {}, received = 0, total = 0, allArrived = null;
   var current = {got: 0, size: 0};  // the package on its way now

@@ -629,9 +629,10 @@ void SymbolLibrary::loadParsed(const json& doc, const std::string& file, const s
                                     pr.add(pwhere + ": every key needs a whole 'frame'");
                                     continue;
                                 }
+                                const std::string kwhere = pwhere + " key " + std::to_string(k.frame);
                                 checkKeys(kj, {"frame", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "tween"}, pr,
-                                          pwhere + " key " + std::to_string(k.frame));
-                                readTransform(kj, k, pr, pwhere + " key " + std::to_string(k.frame));
+                                          kwhere);
+                                readTransform(kj, k, pr, kwhere);
                                 if (k.frame < p.first || k.frame > p.last)
                                     pr.add(pwhere + ": key on frame " + std::to_string(k.frame) + " outside its frames " +
                                            std::to_string(p.first) + ".." + std::to_string(p.last));
