@@ -5,7 +5,7 @@
 // picture of it is drawn once it is prepared, and the game waits for it behind a short
 // loading bar; a recording of it starts when it is there.
 Module['LimelightFiles'] = (function () {
-  var RETRY_MS = 3000, WORKER_MS = 8000;
+  var RETRY_MS = 3000;
   var listing = null, toCome = {}, received = 0, total = 0, allArrived = null;
   var current = {got: 0, size: 0};  // the package on its way now
   var listeners = [];
@@ -66,23 +66,10 @@ Module['LimelightFiles'] = (function () {
     return Promise.all(listeners.map(function (l) { return l(p); }));
   }
 
-  // On a first visit the service worker fetches every file of the site as it installs,
-  // and takes the page over after that: the packages wait for it (a while at most), so
-  // that they come from its cache and none is downloaded twice.
-  function worker() {
-    var sw = navigator.serviceWorker;
-    if (!sw || !Module['limelightWorker'] || sw.controller) return Promise.resolve();
-    return new Promise(function (resolve) {
-      var timer = setTimeout(resolve, WORKER_MS);
-      sw.addEventListener('controllerchange', function () { clearTimeout(timer); resolve(); });
-      Module['limelightWorker'].catch(function () { clearTimeout(timer); resolve(); });
-    });
-  }
-
   // One package after another; one that fails is asked for again a little later (a
   // tablet that lost its network for a moment), so the game never stays without it.
   function fetchAll() {
-    var chain = worker();
+    var chain = Promise.resolve();
     read().packages.forEach(function (p) {
       chain = chain.then(function again() {
         return download(p).then(function (buffer) { return store(p, buffer); }, function (e) {
