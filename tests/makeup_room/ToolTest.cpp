@@ -181,7 +181,9 @@ TEST(MakeupRoomRelease, AfterAPauseTheCarriedToolHidesThePointerAgain) {
         Step2_Limelight* r = w.room();
         engine::Stage& st = w.platform.stage();
         w.openTool(c.icon);
-        if (c.take) ASSERT_TRUE(w.tap(c.take)) << c.take;
+        if (c.take) {
+            ASSERT_TRUE(w.tap(c.take)) << c.take;
+        }
         if (c.dip) {
             ASSERT_TRUE(w.tap(c.dip)) << c.dip;
             w.until([&] { return !r->isBusy; });
