@@ -8,19 +8,6 @@
 #include "engine/display/Stage.h"
 #include "game/Container_Limelight.h"
 
-std::string FanWorld::tap(const std::string& path) {
-    const std::optional<engine::Point> at = middleOnScreen(path);
-    if (!at) return "";
-    const engine::Point p = *at;
-    engine::DisplayObject* target = platform.stage().targetAt(p);
-    const std::string name = target ? target->name() : "";
-    platform.press(p);
-    platform.release(p);
-    return name;
-}
-
-void FanWorld::moveTo(engine::Point p) { platform.move(p); }
-
 std::string FanWorld::field(const std::string& name) const {
     auto v = stage() ? stage()->field(name) : std::nullopt;
     return v ? *v : "(none)";

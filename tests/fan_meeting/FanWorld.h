@@ -15,8 +15,7 @@ struct FanWorld : StageWorld {
 
     // Presses and releases on the middle of the element on the screen, through the
     // platform's pointer; the name of what took the press, or "" when it is not shown.
-    std::string tap(const std::string& path);
-    void moveTo(engine::Point p);
+    std::string tap(const std::string& path) { return tapOnScreen(path).value_or(""); }
     std::string field(const std::string& name) const;
 
     // ---- playing the stage ----

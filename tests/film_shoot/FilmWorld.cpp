@@ -14,17 +14,6 @@ FilmWorld::FilmWorld(std::uint64_t seed, Screen s) : StageWorld(5, seed), screen
     platform.setVisibleArea(800, s.areaHeight);
 }
 
-std::string FilmWorld::tap(const std::string& path) {
-    const std::optional<engine::Point> at = middleOnScreen(path);
-    if (!at) return "";
-    const engine::Point p = *at;
-    engine::DisplayObject* target = platform.stage().targetAt(p);
-    const std::string name = target ? target->name() : "";
-    platform.press(p);
-    platform.release(p);
-    return name;
-}
-
 void FilmWorld::moveTo(engine::Point p) {
     const double sx = double(screen.width) / 800, sy = double(screen.height) / screen.areaHeight;
     platform.move({std::floor(p.x * sx) / sx, std::floor(p.y * sy) / sy});

@@ -25,7 +25,7 @@ struct FilmWorld : StageWorld {
 
     // Presses and releases on the middle of the element on the screen, through the
     // platform's pointer; the name of what took the press, or "" when it is not shown.
-    std::string tap(const std::string& path);
+    std::string tap(const std::string& path) { return tapOnScreen(path).value_or(""); }
     // The finger moves to the screen's pixel under p (a touch lands on a pixel, which on
     // a scaled screen is seldom a whole stage unit).
     void moveTo(engine::Point p);

@@ -1,9 +1,8 @@
 #include "GameWorld.h"
 
-#include <deque>
 #include <iostream>
-#include <sstream>
 
+#include "Find.h"
 #include "engine/core/Inspector.h"
 #include "engine/display/Stage.h"
 
@@ -75,29 +74,8 @@ FixtureStep* GameWorld::stage() const {
 
 std::string GameWorld::screens() const { return engine::Inspector::get("screens").value_or("?"); }
 
-namespace {
-engine::DisplayObject* findIn(engine::DisplayObject* from, const std::string& name) {
-    auto* root = dynamic_cast<engine::Container*>(from);
-    if (!root) return nullptr;
-    std::deque<engine::Container*> queue{root};
-    while (!queue.empty()) {
-        engine::Container* c = queue.front();
-        queue.pop_front();
-        for (const auto& child : c->children()) {
-            if (child->name() == name) return child.get();
-            if (auto* sub = dynamic_cast<engine::Container*>(child.get())) queue.push_back(sub);
-        }
-    }
-    return nullptr;
-}
-}  // namespace
-
 engine::DisplayObject* GameWorld::find(const std::string& path) const {
-    engine::DisplayObject* at = &const_cast<TestPlatform&>(platform).stage();
-    std::stringstream parts(path);
-    std::string part;
-    while (at && std::getline(parts, part, '.')) at = findIn(at, part);
-    return at;
+    return rig::findNearest(&const_cast<TestPlatform&>(platform).stage(), path);
 }
 
 bool GameWorld::tap(const std::string& path) {

@@ -20,7 +20,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 // The symbol placed under a path of instance names on its first span.
 const engine::Timeline* placed(const std::string& symbol, const std::string& path) {
-    const engine::SymbolLibrary& lib = roomLibrary();
+    const engine::SymbolLibrary& lib = realAssets();
     const engine::Timeline* tl = lib.timeline(symbol);
     size_t from = 0;
     while (tl) {
@@ -40,14 +40,14 @@ const engine::Timeline* placed(const std::string& symbol, const std::string& pat
 }  // namespace
 
 TEST(MakeupRoomAssets, HoldEverythingTheRoomAddresses) {
-    auto problems = roomLibrary().checkContract(Step2_Limelight::assetContract());
+    auto problems = realAssets().checkContract(Step2_Limelight::assetContract());
     EXPECT_TRUE(problems.empty()) << joined(problems);
 }
 
 TEST(MakeupRoomAssets, RoomSymbolIsLinkedToTheClassTheContainerMakesForLevel2) {
     EXPECT_EQ(StageRegistry::className(2), "Step2_Limelight");
     EXPECT_TRUE(engine::ClassRegistry::has("Step2_Limelight"));
-    const engine::Timeline* tl = roomLibrary().timeline("Step2_Limelight");
+    const engine::Timeline* tl = realAssets().timeline("Step2_Limelight");
     ASSERT_NE(tl, nullptr);
     EXPECT_EQ(tl->className, "Step2_Limelight");
 

@@ -17,14 +17,14 @@ std::string joined(const std::vector<std::string>& lines) {
 }  // namespace
 
 TEST(MemoryCardsAssets, HoldEverythingTheStageAddresses) {
-    auto problems = cardsLibrary().checkContract(Step4_Limelight::assetContract());
+    auto problems = realAssets().checkContract(Step4_Limelight::assetContract());
     EXPECT_TRUE(problems.empty()) << joined(problems);
 }
 
 TEST(MemoryCardsAssets, StageSymbolIsLinkedToTheClassTheContainerMakesForLevel4) {
     EXPECT_EQ(StageRegistry::className(4), "Step4_Limelight");
     EXPECT_TRUE(engine::ClassRegistry::has("Step4_Limelight"));
-    const engine::Timeline* tl = cardsLibrary().timeline("Step4_Limelight");
+    const engine::Timeline* tl = realAssets().timeline("Step4_Limelight");
     ASSERT_NE(tl, nullptr);
     EXPECT_EQ(tl->className, "Step4_Limelight");
 
@@ -37,7 +37,7 @@ TEST(MemoryCardsAssets, StageSymbolIsLinkedToTheClassTheContainerMakesForLevel4)
 // The stage's clips on a bare display stage, every one of them stopped.
 struct LooseStage {
     engine::Stage root;
-    std::shared_ptr<engine::Clip> stage = cardsLibrary().create("Step4_Limelight");
+    std::shared_ptr<engine::Clip> stage = realAssets().create("Step4_Limelight");
     LooseStage() {
         if (!stage) return;
         root.addChild(stage);

@@ -10,15 +10,6 @@
 #include "engine/display/Stage.h"
 #include "game/Container_Limelight.h"
 
-bool ShootWorld::tap(const std::string& path) {
-    const std::optional<engine::Point> at = middleOnScreen(path);
-    if (!at) return false;
-    const engine::Point p = *at;
-    platform.press(p);
-    platform.release(p);
-    return true;
-}
-
 void ShootWorld::pressStart() {
     until([&] { return label("popMc.mc") == "end"; });
     tap("popMc.mc.btnStart");

@@ -15,7 +15,7 @@ struct ShootWorld : StageWorld {
 
     // Presses and releases on the middle of the element's part on the screen; false when
     // it is not shown.
-    bool tap(const std::string& path);
+    bool tap(const std::string& path) { return tapOnScreen(path).has_value(); }
 
     // ---- playing the stage ----
     void pressStart();        // waits for the story panel to settle and presses Start

@@ -1,8 +1,9 @@
 #include "StageWorld.h"
 
 #include <algorithm>
-#include <sstream>
 
+#include "Find.h"
+#include "audio/SoundController_Limelight.h"
 #include "engine/core/Inspector.h"
 #include "engine/core/Random.h"
 #include "engine/display/Leaves.h"
@@ -32,17 +33,18 @@ engine::SymbolLibrary& realAssets() {
     return lib;
 }
 
-StageWorld::StageWorld(int level, std::uint64_t seed) {
+StageWorld::StageWorld(const Entry& entry) {
     Limelight::resetSession();
     engine::Inspector::drainEvents();
     Limelight::setLibrary(&realAssets());
-    engine::Random::shared().reseed(seed);
+    engine::Random::shared().reseed(entry.seed);
     game = std::make_shared<Limelight>();
     platform.stage().addChild(game);
     game->Main();
-    Limelight::currentLevel = level;
+    if (entry.beforeStart) entry.beforeStart();
+    Limelight::currentLevel = entry.level;
     game->startLevel();
-    sounds();
+    if (!entry.keepStartSounds) sounds();
 }
 
 StageWorld::~StageWorld() {
@@ -58,16 +60,17 @@ TimedStep_Limelight* StageWorld::step() const {
     return game->container ? dynamic_cast<TimedStep_Limelight*>(game->container->step.get()) : nullptr;
 }
 
-engine::DisplayObject* StageWorld::find(const std::string& path) const {
+engine::DisplayObject* StageWorld::root() const { return step(); }
+
+engine::DisplayObject* StageWorld::element(const std::string& name) const {
     TimedStep_Limelight* s = step();
-    engine::DisplayObject* at = s;
-    std::stringstream parts(path);
-    std::string part;
-    while (at && std::getline(parts, part, '.')) {
-        auto* box = dynamic_cast<engine::Container*>(at);
-        at = box ? (at == s ? s->element(part) : box->childByName(part)) : nullptr;
-    }
-    return at;
+    return s ? s->element(name) : nullptr;
+}
+
+engine::DisplayObject* StageWorld::find(const std::string& path) const {
+    return rig::findPath(
+        root(), path, [this](engine::DisplayObject*, const std::string& name) { return element(name); },
+        rig::childNamed);
 }
 
 engine::Clip* StageWorld::clip(const std::string& path) const { return dynamic_cast<engine::Clip*>(find(path)); }
@@ -89,7 +92,8 @@ std::string StageWorld::text(const std::string& path) const {
 
 void StageWorld::tick(int n) { platform.tick(n); }
 
-int StageWorld::until(const std::function<bool()>& pred, int limit) {
+int StageWorld::until(const std::function<bool()>& pred, std::optional<int> wait) {
+    const int limit = wait.value_or(waitLimit);
     for (int i = 0; i <= limit; ++i) {
         if (pred()) return i;
         if (i < limit) tick();
@@ -108,6 +112,36 @@ std::optional<engine::Point> StageWorld::middleOnScreen(const std::string& path)
     return engine::Point{(x0 + x1) / 2, (y0 + y1) / 2};
 }
 
+engine::Point StageWorld::centre(const std::string& path) const {
+    engine::DisplayObject* o = find(path);
+    return o ? o->bounds(nullptr).centre() : engine::Point{-1000, -1000};
+}
+
+bool StageWorld::tapMiddle(const std::string& path) {
+    engine::DisplayObject* o = find(path);
+    if (!o || !o->visibleOnStage()) return false;
+    tapAt(o->bounds(nullptr).centre());
+    return true;
+}
+
+std::optional<std::string> StageWorld::tapOnScreen(const std::string& path) {
+    const std::optional<engine::Point> at = middleOnScreen(path);
+    if (!at) return std::nullopt;
+    const std::string name = targetAt(*at);
+    tapAt(*at);
+    return name;
+}
+
+void StageWorld::tapAt(engine::Point p) {
+    platform.press(p);
+    platform.release(p);
+}
+
+std::string StageWorld::targetAt(engine::Point p) {
+    engine::DisplayObject* t = platform.stage().targetAt(p);
+    return t ? t->name() : "";
+}
+
 std::vector<std::string> StageWorld::sounds() {
     for (const std::string& e : engine::Inspector::drainEvents()) {
         if (e.rfind("sound ", 0) == 0) events_.push_back(e.substr(6));
@@ -120,4 +154,8 @@ std::vector<std::string> StageWorld::sounds() {
 
 bool StageWorld::heard(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::string StageWorld::music() const {
+    return Limelight::soundController ? Limelight::soundController->currentMusicName() : "none";
 }
