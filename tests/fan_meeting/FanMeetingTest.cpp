@@ -7,6 +7,7 @@
 #include <set>
 
 #include "FanWorld.h"
+#include "Sweep.h"
 #include "engine/assets/ClassRegistry.h"
 #include "engine/core/Inspector.h"
 #include "engine/display/Stage.h"
@@ -863,23 +864,6 @@ bool isTapTarget(const std::string& n) {
            n == "hud2" || n == "camClickMc" || Customer::numberOf(n) > 0;
 }
 
-bool takesPresses(const engine::DisplayObject* o) {
-    if (!o->mouseEnabled()) return false;
-    for (const engine::Container* p = o->parent(); p; p = p->parent())
-        if (!p->mouseChildren()) return false;
-    return true;
-}
-
-void collect(engine::DisplayObject* o, std::vector<engine::DisplayObject*>& out) {
-    if (!o->visible()) return;
-    if (isTapTarget(o->name())) {
-        out.push_back(o);
-        return;
-    }
-    if (auto* c = dynamic_cast<engine::Container*>(o))
-        for (auto& child : c->children()) collect(child.get(), out);
-}
-
 // Whether the stage would answer a tap there now.
 bool live(Step3_Limelight* s, engine::DisplayObject* b) {
     const std::string& n = b->name();
@@ -891,34 +875,31 @@ bool live(Step3_Limelight* s, engine::DisplayObject* b) {
     return true;
 }
 
-int sweep(FanWorld& w, int ticks, std::set<std::string>& failed, const std::function<void()>& each = {}) {
-    int checked = 0;
-    for (int t = 0; t < ticks; ++t) {
-        std::vector<engine::DisplayObject*> targets;
-        collect(w.stage(), targets);
-        for (auto* b : targets) {
-            if (!b->visibleOnStage() || !takesPresses(b) || !live(w.stage(), b)) continue;
-            engine::Rect r = b->bounds(nullptr);
-            if (r.x + r.width <= 0 || r.x >= 800 || r.empty()) continue;
-            ++checked;
-            engine::DisplayObject* target = w.platform.stage().targetAt(r.centre());
-            const bool reached = target && (target == b || target->isDescendantOf(b));
-            if (!reached && failed.insert(b->name() + w.label(b->name())).second)
-                ADD_FAILURE() << "a tap on the middle of " << b->name() << " (" << w.label(b->name()) << " "
-                              << w.frame(b->name() + ".mc") << ") lands on '" << (target ? target->name() : "") << "'";
-        }
-        if (each) each();
-        w.tick();
-        if (!w.stage()) break;
+// The middle of every tap target the stage would answer, on the screen, reaches it.
+struct Sweep : rig::ButtonSweep {
+    explicit Sweep(FanWorld& w) {
+        isButton = [](const engine::DisplayObject& o) { return isTapTarget(o.name()); };
+        checkResting = false;
+        counts = [&w](engine::DisplayObject& b) {
+            engine::Rect r = b.bounds(nullptr);
+            return live(w.stage(), &b) && !(r.x + r.width <= 0 || r.x >= 800 || r.empty());
+        };
+        context = [&w](engine::DisplayObject& b) {
+            return w.label(b.name()) + " " + std::to_string(w.frame(b.name() + ".mc"));
+        };
+        sameFault = [&w](engine::DisplayObject& b) { return w.label(b.name()); };
     }
-    return checked;
+};
+
+int sweep(FanWorld& w, int ticks, Sweep& s, const std::function<void()>& each = {}) {
+    return s.run(w.platform, [&w] { return w.stage(); }, ticks, each);
 }
 
 }  // namespace
 
 TEST(FanMeetingButtons, EveryTapTargetsMiddleReachesItWhileTheSceneAnimates) {
     FanWorld w(7);
-    std::set<std::string> failed;
+    Sweep failed(w);
     int checked = sweep(w, 20, failed);
     w.until([&] { return w.frame("popMc") == 9; }, 20);
     w.tap("popMc.mc.BtnBack");

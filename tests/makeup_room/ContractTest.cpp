@@ -6,6 +6,7 @@
 #include <set>
 
 #include "RoomWorld.h"
+#include "Sweep.h"
 #include "engine/assets/ClassRegistry.h"
 #include "engine/core/Inspector.h"
 #include "game/Step_Limelight.h"
@@ -103,106 +104,27 @@ TEST(MakeupRoomAssets, DecorationsAndCarriedThingsLetPressesThrough) {
 
 namespace {
 
-// Names the room answers as buttons.
-bool isButtonName(const std::string& n) {
-    static const std::set<std::string> tools{"brush", "blusher", "s1", "s2", "s3", "s4", "c1", "c2", "c3",
-                                             "lip1",  "lip2",    "lip3", "lip4", "styleAnim1", "styleAnim2",
-                                             "styleAnim3", "styleAnim4"};
-    return n.rfind("Btn", 0) == 0 || n.rfind("btn", 0) == 0 || tools.count(n) > 0;
-}
-
-bool takesPresses(const engine::DisplayObject* o) {
-    if (!o->mouseEnabled()) return false;
-    for (const engine::Container* p = o->parent(); p; p = p->parent())
-        if (!p->mouseChildren()) return false;
-    return true;
-}
-
-void collectButtons(engine::DisplayObject* o, std::vector<engine::DisplayObject*>& out) {
-    if (!o->visible()) return;
-    if (isButtonName(o->name())) {
-        out.push_back(o);
-        return;
-    }
-    if (auto* c = dynamic_cast<engine::Container*>(o))
-        for (auto& child : c->children()) collectButtons(child.get(), out);
-}
-
-// What on a clip's frame is caught between two keys of a motion: "layer (symbol)", or
-// empty when everything there stands on a key or holds still.
-std::string midMotion(const engine::Clip& c) {
-    const engine::Timeline* tl = c.timeline();
-    if (!tl) return {};
-    const int f = c.currentFrame();
-    for (const auto& layer : tl->layers)
-        for (const auto& p : layer.placements) {
-            if (f < p.first || f > p.last) continue;
-            for (size_t i = 0; i + 1 < p.keys.size(); ++i) {
-                const engine::Keyframe &a = p.keys[i], &b = p.keys[i + 1];
-                if (!(a.frame < f && f < b.frame) || !a.tween) continue;
-                if (a.x != b.x || a.y != b.y || a.scaleX != b.scaleX || a.scaleY != b.scaleY ||
-                    a.rotation != b.rotation || a.alpha != b.alpha)
-                    return layer.name + " (" + tl->symbol + ")";
-            }
-        }
-    return {};
-}
-
-void collectClips(engine::DisplayObject* o, std::vector<engine::Clip*>& out) {
-    if (!o->visible()) return;
-    if (auto* c = dynamic_cast<engine::Clip*>(o)) out.push_back(c);
-    if (auto* c = dynamic_cast<engine::Container*>(o))
-        for (auto& child : c->children()) collectClips(child.get(), out);
-}
-
 // Ticks n times; at each tick the middle of every button that can take a press must
 // reach it, and every clip that rests shows finished art (nothing halfway through a
 // motion or a fade). Returns how many buttons were checked.
-struct Sweep {
-    std::set<std::string> failed;
-    std::map<const engine::Clip*, int> stillAt;  // clips that stood still at the last tick
+struct Sweep : rig::ButtonSweep {
+    explicit Sweep(RoomWorld& w) {
+        // Names the room answers as buttons.
+        isButton = rig::buttonNames({"brush", "blusher", "s1", "s2", "s3", "s4", "c1", "c2", "c3", "lip1", "lip2",
+                                     "lip3", "lip4", "styleAnim1", "styleAnim2", "styleAnim3", "styleAnim4"});
+        context = [&w](engine::DisplayObject&) { return w.label("popMc"); };
+    }
 };
 
 int sweep(RoomWorld& w, int ticks, Sweep& s) {
-    int checked = 0;
-    std::set<std::string>& failed = s.failed;
-    std::map<const engine::Clip*, int>& stillAt = s.stillAt;
-    for (int t = 0; t < ticks; ++t) {
-        std::vector<engine::Clip*> clips;
-        collectClips(w.room(), clips);
-        std::map<const engine::Clip*, int> still;
-        for (auto* c : clips) {
-            if (c->isPlaying() || !c->visibleOnStage() || c->alpha() <= 0) continue;
-            still[c] = c->currentFrame();
-            auto was = stillAt.find(c);
-            if (was == stillAt.end() || was->second != c->currentFrame()) continue;
-            const std::string what = midMotion(*c);
-            if (!what.empty() && failed.insert(c->symbolName() + std::to_string(c->currentFrame())).second)
-                ADD_FAILURE() << c->name() << " rests on frame " << c->currentFrame() << " with " << what
-                              << " caught in mid-motion";
-        }
-        stillAt = std::move(still);
-        std::vector<engine::DisplayObject*> buttons;
-        collectButtons(w.room(), buttons);
-        for (auto* b : buttons) {
-            if (!b->visibleOnStage() || !takesPresses(b)) continue;
-            ++checked;
-            engine::DisplayObject* target = w.platform.stage().targetAt(b->bounds(nullptr).centre());
-            const bool reached = target == b || target->isDescendantOf(b);
-            if (!reached && failed.insert(b->name()).second)
-                ADD_FAILURE() << "a tap on the middle of " << b->name() << " (" << w.label("popMc")
-                              << ") lands on '" << target->name() << "'";
-        }
-        w.tick();
-    }
-    return checked;
+    return s.run(w.platform, [&w] { return w.room(); }, ticks);
 }
 
 }  // namespace
 
 TEST(MakeupRoomButtons, EveryButtonsMiddleReachesItWhileTheRoomAnimates) {
     RoomWorld w;
-    Sweep failed;
+    Sweep failed(w);
     int checked = sweep(w, 25, failed);
     for (int icon = 1; icon <= 4; ++icon) {
         w.tap("btnIcon" + std::to_string(icon));  // the box opens, the pop-up comes (and the last one goes)
@@ -228,7 +150,7 @@ TEST(MakeupRoomButtons, EveryButtonsMiddleReachesItWhileTheRoomAnimates) {
     EXPECT_GT(checked, 1000);
 
     RoomWorld guided(true);
-    Sweep other;
+    Sweep other(guided);
     checked = sweep(guided, 25, other);
     EXPECT_GT(checked, 25) << "the icons and the logo, under the guided pointer";
 }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "Find.h"
+#include "Sweep.h"
 #include "engine/core/Inspector.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -32,60 +34,12 @@
 namespace {
 // Names the code answers as buttons: the Btn/btn family, the preloader's start, the
 // four halves of the sound switches and the press cameras of the photo shoot.
-bool isButtonName(const std::string& n) {
-    static const std::set<std::string> others{"start2", "s1", "s2", "s3", "s4", "camClickMc", "camClickMc1"};
-    return n.rfind("Btn", 0) == 0 || n.rfind("btn", 0) == 0 || others.count(n) > 0;
-}
-
-// Whether presses can reach o at all (it and every container above it let them in).
-bool takesPresses(const engine::DisplayObject* o) {
-    if (!o->mouseEnabled()) return false;
-    for (const engine::Container* p = o->parent(); p; p = p->parent())
-        if (!p->mouseChildren()) return false;
-    return true;
-}
-
-void collectButtons(engine::DisplayObject* o, std::vector<engine::DisplayObject*>& out) {
-    if (!o->visible()) return;
-    if (isButtonName(o->name())) {
-        out.push_back(o);
-        return;
-    }
-    if (auto* c = dynamic_cast<engine::Container*>(o))
-        for (auto& child : c->children()) collectButtons(child.get(), out);
-}
-
-// What on a clip's frame is caught between two keys of a motion: "layer (symbol)", or
-// empty when everything there stands on a key or holds still.
-std::string midMotion(const engine::Clip& c) {
-    const engine::Timeline* tl = c.timeline();
-    if (!tl) return {};
-    const int f = c.currentFrame();
-    for (const auto& layer : tl->layers)
-        for (const auto& p : layer.placements) {
-            if (f < p.first || f > p.last) continue;
-            for (size_t i = 0; i + 1 < p.keys.size(); ++i) {
-                const engine::Keyframe &a = p.keys[i], &b = p.keys[i + 1];
-                if (!(a.frame < f && f < b.frame) || !a.tween) continue;
-                const bool moves = a.x != b.x || a.y != b.y || a.scaleX != b.scaleX || a.scaleY != b.scaleY ||
-                                   a.rotation != b.rotation || a.alpha != b.alpha;
-                if (moves) return layer.name + " (" + tl->symbol + ")";
-            }
-        }
-    return {};
-}
+const auto isButton = rig::buttonNames({"start2", "s1", "s2", "s3", "s4", "camClickMc", "camClickMc1"});
 
 // Clips whose frame number is a value they show (a fill), not a resting pose.
 bool showsAValue(const engine::Clip& c) {
     static const std::set<std::string> gauges{"GameBar"};
     return gauges.count(c.symbolName()) > 0;
-}
-
-void collectClips(engine::DisplayObject* o, std::vector<engine::Clip*>& out) {
-    if (!o->visible()) return;
-    if (auto* c = dynamic_cast<engine::Clip*>(o)) out.push_back(c);
-    if (auto* c = dynamic_cast<engine::Container*>(o))
-        for (auto& child : c->children()) collectClips(child.get(), out);
 }
 
 struct ScreenSweepTest : ::testing::Test {
@@ -127,59 +81,24 @@ struct ScreenSweepTest : ::testing::Test {
     // panel over a stage): buttons beneath it are left out while it covers them.
     int sweep(const std::string& screen, engine::DisplayObject* root, int ticks,
               const std::set<std::string>& panels = {}) {
-        int checked = 0;
-        std::set<std::string> failed, unfinished;
-        // Clips that stood still on the same frame at the last tick: resting there.
-        std::map<const engine::Clip*, int> stillAt;
-        for (int t = 0; t < ticks; ++t) {
-            std::vector<engine::Clip*> clips;
-            collectClips(root, clips);
-            std::map<const engine::Clip*, int> still;
-            for (auto* c : clips) {
-                if (c->isPlaying() || !c->visibleOnStage() || c->alpha() <= 0) continue;
-                still[c] = c->currentFrame();
-                auto was = stillAt.find(c);
-                if (was == stillAt.end() || was->second != c->currentFrame() || showsAValue(*c)) continue;
-                const std::string what = midMotion(*c);
-                const std::string key = c->symbolName() + " " + std::to_string(c->currentFrame());
-                if (!what.empty() && unfinished.insert(key).second)
-                    ADD_FAILURE() << screen << ": " << c->name() << " rests on frame " << c->currentFrame()
-                                  << " with " << what << " caught in mid-motion";
-            }
-            stillAt = std::move(still);
-            std::vector<engine::DisplayObject*> buttons;
-            collectButtons(root, buttons);
-            for (auto* b : buttons) {
-                if (!b->visibleOnStage() || !takesPresses(b)) continue;
-                engine::Point p = b->bounds(nullptr).centre();
-                // Outside the visible area (sliding in) it is not seen, nor pressed.
-                if (!engine::Rect{0, 0, platform.stage().stageWidth(), platform.stage().stageHeight()}.contains(p))
-                    continue;
-                engine::DisplayObject* target = platform.stage().targetAt(p);
-                ++checked;
-                const bool reached = target == b || target->isDescendantOf(b);
-                bool underPanel = false;
-                for (auto* o = target; o && !underPanel; o = o->parent()) underPanel = panels.count(o->name()) > 0;
-                if (!reached && underPanel) continue;
-                // One message per button and screen is enough to find the art at fault.
-                if (!reached && failed.insert(b->name()).second)
-                    ADD_FAILURE() << screen << ": a tap on the middle of " << b->name() << " at tick " << t
-                                  << " lands on '" << target->name() << "'";
-            }
-            platform.tick();
-        }
-        return checked;
+        rig::ButtonSweep s;
+        s.screen = screen;
+        s.isButton = isButton;
+        s.showsAValue = showsAValue;
+        s.panels = panels;
+        // Outside the visible area (sliding in) it is not seen, nor pressed.
+        s.counts = [this](engine::DisplayObject& b) {
+            return engine::Rect{0, 0, platform.stage().stageWidth(), platform.stage().stageHeight()}.contains(
+                b.bounds(nullptr).centre());
+        };
+        return s.run(platform, [root] { return root; }, ticks);
     }
     void startGame() {
         for (int i = 0; i < 400 && !host().startLive(); ++i) platform.tick();
         ASSERT_TRUE(host().startLive());
         engine::DisplayObject* bar = host().childByName("bar");
         ASSERT_TRUE(bar);
-        engine::DisplayObject* start = nullptr;
-        std::vector<engine::DisplayObject*> buttons;
-        collectButtons(bar, buttons);
-        for (auto* b : buttons)
-            if (b->name() == "start2") start = b;
+        engine::DisplayObject* start = rig::findNearest(bar, "start2");
         ASSERT_TRUE(start);
         engine::Point p = start->bounds(nullptr).centre();
         platform.press(p);
