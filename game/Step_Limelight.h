@@ -29,6 +29,8 @@ public:
     virtual void playEffects(const std::string& name) {}
     // The shared story panel has closed (stages that show one).
     virtual void popUpDone() {}
+    // The director's line of praise has ended (stages that show him).
+    virtual void dirGoAhead() {}
 
     // A field of the stage by name, formatted for tools (the inspector); none if unknown.
     virtual std::optional<std::string> field(const std::string& name) const { return std::nullopt; }

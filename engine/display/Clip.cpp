@@ -73,13 +73,7 @@ const std::string& Clip::currentLabel() const {
 bool Clip::hasLabel(std::string_view label) const { return frameOfLabel(label) > 0; }
 int Clip::frameOfLabel(std::string_view label) const { return timeline_ ? timeline_->frameOfLabel(label) : 0; }
 
-int Clip::sectionEnd(std::string_view label) const {
-    const int start = frameOfLabel(label);
-    if (start == 0) return 0;
-    for (const auto& [frame, name] : timeline_->labels)
-        if (frame > start) return frame - 1;
-    return totalFrames();
-}
+int Clip::sectionEnd(std::string_view label) const { return timeline_ ? timeline_->sectionEnd(label) : 0; }
 
 void Clip::gotoAndStop(std::string_view label) {
     if (int f = frameOfLabel(label)) jump(f, false);

@@ -8,6 +8,14 @@ int Timeline::frameOfLabel(std::string_view label) const {
     return 0;
 }
 
+int Timeline::sectionEnd(std::string_view label) const {
+    const int start = frameOfLabel(label);
+    if (start == 0) return 0;
+    for (const auto& [frame, name] : labels)
+        if (frame > start) return frame - 1;
+    return totalFrames;
+}
+
 const std::string& Timeline::labelAt(int frame) const {
     static const std::string none;
     const std::string* out = &none;

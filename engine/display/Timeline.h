@@ -47,6 +47,9 @@ struct Timeline {
     std::vector<Layer> layers;  // back to front
 
     int frameOfLabel(std::string_view label) const;  // 0 if unknown
+    // The last frame of the section a label starts: the frame before the next label, or
+    // the last frame. 0 for an unknown label.
+    int sectionEnd(std::string_view label) const;
     // The latest label at or before frame; empty if none.
     const std::string& labelAt(int frame) const;  // empty before the first label
 };

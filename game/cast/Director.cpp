@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/assets/SymbolLibrary.h"
 #include "engine/display/Clip.h"
 #include "game/Step_Limelight.h"
+#include "game/SymbolScripts.h"
 
 namespace director {
 namespace {
@@ -20,25 +22,32 @@ constexpr Dialogue dialogues[] = {
     {"perfectDiag", "perfect", 5, 11},
 };
 
-}  // namespace
-
-engine::Clip* wireDialogue(engine::Clip& director, std::function<void(engine::Clip& line)> done) {
-    const std::string label = director.currentLabel();
-    for (const Dialogue& d : dialogues) {
-        if (label != d.label) continue;
-        auto* line = engine::asClip(director.childByName("diag"));
-        if (!line) return nullptr;
-        const std::string word = d.word;
-        line->addFrameScript(d.wordFrame, [word](engine::Clip& c) {
-            if (auto* s = Step_Limelight::of(&c)) s->playEffects(word);
-        });
-        line->addFrameScript(d.endFrame, [done = std::move(done)](engine::Clip& c) {
-            c.stop();
-            if (done) done(c);
-        });
-        return line;
-    }
-    return nullptr;
+// The symbol the director's `diag` shows from a frame on.
+std::string lineSymbol(const engine::Timeline& director, int frame) {
+    for (const engine::Layer& layer : director.layers)
+        for (const engine::Placement& p : layer.placements)
+            if (p.name == "diag" && p.first == frame) return p.symbol;
+    return {};
 }
 
+void install(engine::SymbolLibrary& lib) {
+    const engine::Timeline* director = lib.timeline("Director");
+    if (!director) return;
+    for (const Dialogue& d : dialogues) {
+        const std::string line = lineSymbol(*director, director->frameOfLabel(d.label));
+        if (line.empty()) continue;
+        const std::string word = d.word;
+        lib.addFrameScript(line, d.wordFrame, [word](engine::Clip& c) {
+            if (auto* s = Step_Limelight::of(&c)) s->playEffects(word);
+        });
+        lib.addFrameScript(line, d.endFrame, [](engine::Clip& c) {
+            c.stop();
+            if (auto* s = Step_Limelight::of(&c)) s->dirGoAhead();
+        });
+    }
+}
+
+}  // namespace
 }  // namespace director
+
+LIMELIGHT_SYMBOL_SCRIPTS(director::install)

@@ -59,7 +59,6 @@ void Step4_Limelight::init() {
         if (engine::Clip* c = card(n)) c->gotoAndStop(1);
     hideMark("rightMc");
     hideMark("wrongMc");
-    wireClips();
 }
 
 // Ten ticks in, the director tells this stage's story.
@@ -194,7 +193,6 @@ void Step4_Limelight::dealCards() {
         engine::Clip* c = card(k);
         if (!c) continue;
         c->gotoAndStop(2);
-        wireCard(*c);
         if (engine::Clip* face = childClip(c, "card")) face->gotoAndStop(1);
         showCardPose(c, "fr_" + pose);
     }
@@ -258,7 +256,6 @@ void Step4_Limelight::turnCardsDown() {
         engine::Clip* c = card(n);
         if (!c) continue;
         c->gotoAndStop(3);
-        wireCard(*c);
         if (engine::Clip* face = childClip(c, "card")) face->gotoAndStop(1);
         if (n <= int(posArray.size())) showCardPose(c, posArray[n - 1]);
     }
@@ -322,7 +319,6 @@ void Step4_Limelight::pickCard(int number) {
     curPos = label.rfind("fr_", 0) == 0 ? label.substr(3) : label;
     awaiting_ = Awaiting::PickedCard;
     c->gotoAndStop(4);
-    wireCard(*c);
     showCardPose(c, label);
     // The turning card plays by itself, from the start of its turn.
     if (engine::Clip* face = childClip(c, "card")) face->gotoAndPlay(1);
@@ -396,10 +392,7 @@ void Step4_Limelight::praise() {
     const std::string line = dirExp[k];
     dirExp.erase(dirExp.begin() + k);
     awaiting_ = Awaiting::Praise;
-    if (engine::Clip* d = clip("director")) {
-        d->gotoAndStop(line);
-        wireDialogue(*d);
-    }
+    if (engine::Clip* d = clip("director")) d->gotoAndStop(line);
 }
 
 void Step4_Limelight::dirGoAhead() {
@@ -440,7 +433,6 @@ void Step4_Limelight::endLaugh() {
 // ================================================================ the tick
 
 void Step4_Limelight::gameTick(engine::Event&) {
-    wireClips();
     bubbleDelay();
     storyDelay();
     revealPhase();

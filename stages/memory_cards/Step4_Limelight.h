@@ -53,7 +53,7 @@ public:
     void cardOpened1();  // a dealt card is face up
     void cardOpened();   // the picked card has turned over
     void posDone1();     // Pippa's pose has ended
-    void dirGoAhead();   // the director's praise has ended
+    void dirGoAhead() override;  // the director's praise has ended
 
     // Every symbol, child, label and frame this stage and its clips address.
     static std::vector<engine::SymbolLibrary::Requirement> assetContract();
@@ -63,10 +63,7 @@ protected:
     void gameTick(engine::Event& e) override;
     void pressed(engine::Event& e) override;
     int& waitCounter() override { return loopCnt; }
-    void wireNewClips() override {
-        TimedStep_Limelight::wireClips();
-        wireClips();
-    }
+    void wireNewClips() override { TimedStep_Limelight::wireClips(); }
 
 private:
     // What the stage waits for between its timed phases.
@@ -110,15 +107,5 @@ private:
     void hideMark(const char* name);
     void setTakesPresses(const char* name, bool on);
 
-    // Frame actions for the clips this stage drives; each instance is wired once.
-    void wireClips();
-    void wireTreeClips();
-    void wirePippa(engine::Clip& pippa);
-    void wireCard(engine::Clip& holder);
-    void wireDialogue(engine::Clip& director);
-    bool firstTimeWired(engine::DisplayObject* o);
-
     Awaiting awaiting_ = Awaiting::Nothing;
-    stage_support::WiredOnce wired_;
-    std::uint64_t cardsWiredAt_ = 0;  // the tree version wireTreeClips last ran at
 };

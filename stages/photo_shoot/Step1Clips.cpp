@@ -6,7 +6,6 @@
 #include "audio/SoundController_Limelight.h"
 #include "game/Limelight.h"
 #include "game/StageSupport.h"
-#include "game/cast/Director.h"
 #include "stages/photo_shoot/Step1_Limelight.h"
 
 namespace {
@@ -62,10 +61,6 @@ void Step1_Limelight::wirePosingView() {
             d->addFrameScript(1, rest);
             if (d->currentFrame() == 1) d->stop();
         }
-        if (engine::Clip* line = childOf(d, "diag"); line && firstTimeWired(line))
-            director::wireDialogue(*d, [](engine::Clip& c) {
-                if (auto* s = stageOf(c)) s->dirGoAhead();
-            });
     }
 
     // The box shakes over frames 2 to 9 and comes back to rest.

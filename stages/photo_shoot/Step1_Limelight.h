@@ -58,7 +58,7 @@ public:
     // the stage waits for it; a stray call changes nothing.
     void popUpDone() override;                     // the story panel has closed
     void posDone();                                // a pose on the posing or zoom view ended
-    void dirGoAhead();                             // the director's line ended
+    void dirGoAhead() override;                           // the director's line ended
     void poseShown();                              // the reveal frame has shown its pose
     void zoomOutDone();                            // the close-up has shrunk away
     void cameraAppeared(const std::string& name);  // "camera" or "camera2" stands ready
