@@ -33,32 +33,12 @@ const std::string& realAssetsError() {
 }
 
 GameWorld::GameWorld(bool withHost) {
-    Limelight::resetSession();
-    engine::Inspector::drainEvents();
-    Limelight::setLibrary(&gameLibrary());
     registerFixtureStages();
-    game = std::make_shared<Limelight>();
     if (withHost) {
         host = std::make_shared<FakeHost>();
         host->lib = &gameLibrary();
-        platform.stage().addChild(host);
-        host->addChild(game);
-    } else {
-        platform.stage().addChild(game);
     }
-    game->Main();
-}
-
-GameWorld::~GameWorld() {
-    // Take the game apart the way the controller leaves a stage, so nothing of it runs
-    // once the platform is gone.
-    if (game->container) game->container->removeListeners();
-    engine::stopAll(game.get());
-    if (game->parent()) game->parent()->removeChild(game.get());
-    game.reset();
-    host.reset();
-    Limelight::soundController.reset();
-    engine::Inspector::drainEvents();
+    startGame(gameLibrary(), host);
 }
 
 std::vector<std::string> GameWorld::soundPlays() {

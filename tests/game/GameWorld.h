@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "TestPlatform.h"
+#include "GameRig.h"
 #include "audio/SoundController_Limelight.h"
 #include "engine/assets/SymbolLibrary.h"
 #include "engine/display/Clip.h"
@@ -31,13 +31,10 @@ engine::SymbolLibrary& gameLibrary();
 const std::string& realAssetsError();
 
 // A started game on the test platform: stage -> host -> controller, Main called.
-struct GameWorld {
+struct GameWorld : GameRig {
     explicit GameWorld(bool withHost = true);
-    ~GameWorld();
 
-    TestPlatform platform;
     std::shared_ptr<FakeHost> host;
-    std::shared_ptr<Limelight> game;
 
     SoundController_Limelight& sound() { return *Limelight::soundController; }
     int musicVolume() { return sound().musicVolumePercent(); }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "HostRig.h"
 #include "TestPlatform.h"
 #include "engine/core/Inspector.h"
 #include "engine/display/Leaves.h"
@@ -70,48 +71,16 @@ TEST(HostOrientation, RefusesOnlyTurningAWideDisplayUpright) {
 namespace {
 
 // The host on a test platform with the real assets, as `limelight` starts it.
-struct HostWorld {
-    explicit HostWorld(std::string module = LIMELIGHT_MODULE, std::string platformName = "android") {
-        Limelight::resetSession();
-        Limelight::setLibrary(nullptr);
-        engine::Inspector::drainEvents();
-        AppOptions o;
-        o.seed = 7;
-        o.platform = platformName;
-        o.modulePath = std::move(module);
-        app = std::make_unique<App>(platform, o);
-        std::string error;
-        started = app->start(error);
-        EXPECT_TRUE(started) << error;
+struct HostWorld : HostRig {
+    explicit HostWorld(std::string module = LIMELIGHT_MODULE, std::string platformName = "android")
+        : HostRig(Setup{7, std::move(platformName), std::move(module)}) {
         if (started) app->host()->onError = [this](const std::string& m) { errors.push_back(m); };
     }
-    ~HostWorld() {
-        if (started) {
-            if (auto* g = dynamic_cast<Limelight*>(app->host()->loadedObject.get()); g && g->container)
-                g->container->removeListeners();
-        }
-        app.reset();
-        Limelight::soundController.reset();
-        Limelight::setLibrary(nullptr);
-        engine::Inspector::drainEvents();
-    }
-    MainClass& host() { return *app->host(); }
-    engine::Clip* display() {
-        return host().bar ? dynamic_cast<engine::Clip*>(host().bar->childByName("bar")) : nullptr;
-    }
-    bool pressStart() {
-        engine::Clip* d = display();
-        engine::DisplayObject* start = d ? d->childByName("start2") : nullptr;
-        if (!start) return false;
-        auto p = start->bounds(nullptr).centre();
-        platform.press(p);
-        platform.release(p);
-        return true;
+    ~HostWorld() override {
+        if (started) app->host()->onError = nullptr;
     }
     // Ticks until the start button is live.
-    void untilStart() {
-        for (int i = 0; i < 400 && !host().startLive(); ++i) platform.tick();
-    }
+    void untilStart() { untilStartIsLive(); }
     std::vector<std::string> errorEvents() {
         std::vector<std::string> out;
         for (auto& e : engine::Inspector::drainEvents())
@@ -119,9 +88,6 @@ struct HostWorld {
         return out;
     }
 
-    TestPlatform platform;
-    std::unique_ptr<App> app;
-    bool started = false;
     std::vector<std::string> errors;
 };
 
@@ -387,10 +353,7 @@ TEST(HostLoadFailure, AssetsThatLackWhatAStageNeedsStopTheStart) {
         }
         Limelight::resetSession();
         Limelight::setLibrary(nullptr);
-        engine::HeadlessOptions o;
-        o.assetRoot = root.string();
-        engine::HeadlessPlatform platform(o);
-        engine::setPlatform(&platform);
+        TestPlatform platform(root.string());
         AppOptions options;
         options.seed = 7;
         options.modulePath = LIMELIGHT_MODULE;
@@ -418,7 +381,6 @@ TEST(HostLoadFailure, AssetsThatLackWhatAStageNeedsStopTheStart) {
         Limelight::soundController.reset();
         Limelight::setLibrary(nullptr);
         engine::Inspector::drainEvents();
-        engine::setPlatform(nullptr);
         fs::remove_all(root);
     }
 }

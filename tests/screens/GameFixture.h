@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "TestPlatform.h"
+#include "Find.h"
+#include "GameRig.h"
 #include "audio/SoundController_Limelight.h"
 #include "engine/assets/SymbolLibrary.h"
 #include "engine/display/Clip.h"
@@ -32,52 +33,24 @@ public:
 // fixture symbols (simple boxes with the screens' element names) or from the real
 // assets, with an address for every link (testLinks). Every sound the sound controller
 // plays or stops is logged as "sound play SOUND_SELECTION".
-struct GameFixture : ::testing::Test {
-    TestPlatform platform;
+struct GameFixture : ::testing::Test, GameRig {
     engine::SymbolLibrary lib;
     UseTestLinks links;
     std::shared_ptr<TestHost> host;
-    std::shared_ptr<Limelight> game;
     std::vector<std::string> heard;
 
     explicit GameFixture(bool withHost = false, const char* symbols = SCREEN_FIXTURES) : lib(symbols) {
         lib.loadFolder("symbols");
-        Limelight::resetSession();
-        Limelight::setLibrary(&lib);
-        game = std::make_shared<Limelight>();
-        if (withHost) {
-            host = std::make_shared<TestHost>();
-            platform.stage().addChild(host);
-            host->addChild(game);
-        } else {
-            platform.stage().addChild(game);
-        }
-        game->Main();
+        if (withHost) host = std::make_shared<TestHost>();
+        startGame(lib, host);
         if (auto& sc = Limelight::soundController)
             sc->setObserver([this](const SoundEvent& e) { heard.push_back(e.line()); });
     }
-    ~GameFixture() override {
-        if (auto* p = game->parent()) p->removeChild(game.get());
-        if (host) platform.stage().removeChild(host.get());
-        game.reset();
-        Limelight::soundController.reset();
-        Limelight::setLibrary(nullptr);
-        Limelight::resetSession();
-    }
+    // The game goes before the symbols it was made from.
+    ~GameFixture() override { takeApart(); }
 
     // The first object with this name path ("a.b.c") below the controller, nearest first.
-    engine::DisplayObject* find(const std::string& path) const {
-        engine::DisplayObject* at = game.get();
-        size_t start = 0;
-        while (at && start <= path.size()) {
-            size_t dot = path.find('.', start);
-            std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-            at = below(at, part);
-            if (dot == std::string::npos) break;
-            start = dot + 1;
-        }
-        return at;
-    }
+    engine::DisplayObject* find(const std::string& path) const { return rig::findNearest(game.get(), path); }
     template <class T> T* findAs(const std::string& path) const { return dynamic_cast<T*>(find(path)); }
     engine::Clip* clip(const std::string& path) const { return findAs<engine::Clip>(path); }
 
@@ -117,21 +90,6 @@ struct GameFixture : ::testing::Test {
     template <class T> bool isBase() const { return game->numChildren() > 0 && dynamic_cast<T*>(game->childAt(0)); }
 
 private:
-    static engine::DisplayObject* below(engine::DisplayObject* from, const std::string& name) {
-        // Breadth first: the nearest match wins.
-        std::vector<engine::DisplayObject*> level{from};
-        while (!level.empty()) {
-            std::vector<engine::DisplayObject*> next;
-            for (auto* o : level)
-                if (auto* c = dynamic_cast<engine::Container*>(o))
-                    for (auto& child : c->children()) {
-                        if (child->name() == name) return child.get();
-                        next.push_back(child.get());
-                    }
-            level = std::move(next);
-        }
-        return nullptr;
-    }
     engine::Point centre(const std::string& path) {
         engine::DisplayObject* o = find(path);
         EXPECT_TRUE(o) << "no element " << path;

@@ -124,7 +124,7 @@ struct GrownUpGateTest : GameFixture {
         std::string page;
     };
     std::vector<WayOut> waysOut() {
-        platform.appStore = true;  // a tablet: Rate us shows
+        platform.setAppStore(true);  // a tablet: Rate us shows
         return {
             {"the tutorial's logo", [&] {
                  game->createTutorial();
@@ -376,7 +376,7 @@ TEST_F(GrownUpGateTest, TheBackKeyOnTheGateLeavesOnlyTheGate) {
 
 TEST_F(GrownUpGateTest, ABuildWithoutAddressesShowsNoWayOutAndOpensNothing) {
     UseTestLinks none{LinkSettings{}};
-    platform.appStore = true;
+    platform.setAppStore(true);
     restart();
     URLHandler::setPortal("GP");
     // The logos: on the tutorial page, on the stage and on the pause screen.

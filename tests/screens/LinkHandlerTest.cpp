@@ -199,7 +199,7 @@ TEST_F(LinkHandlerTest, WithoutAPlatformNothingOpensAndNothingBreaks) {
 
 TEST_F(LinkHandlerTest, NoAddressLeavesWithoutAGrownUpAndOneAtMostWithOne) {
     URLHandler::setPortal("GP");
-    platform.appStore = true;
+    platform.setAppStore(true);
     void (*const openers[])() = {URLHandler::openAPKMoreGames, URLHandler::openMainSiteURL, URLHandler::openStorePage,
                                  URLHandler::openFriendsPage,  URLHandler::openSiteURL,     URLHandler::openFBURL};
     for (auto op : openers) op();
@@ -229,7 +229,7 @@ TEST_F(LinkHandlerTest, RateUsShowsTheStorePageOfThePortalOnlyOnADeviceWithAStor
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.portal) + (c.store ? " with a store" : " without a store"));
         fresh();
-        platform.appStore = c.store;
+        platform.setAppStore(c.store);
         URLHandler::setPortal(c.portal);
         EXPECT_EQ(URLHandler::hasStorePage(), c.store && !c.page.empty());
         EXPECT_EQ(opens(URLHandler::openStorePage), c.page);
@@ -241,7 +241,7 @@ TEST_F(LinkHandlerTest, RateUsShowsTheStorePageOfThePortalOnlyOnADeviceWithAStor
 }
 
 TEST_F(LinkHandlerTest, AnEmptyOrUnopenableAddressIsNoneAndItsButtonIsNotShown) {
-    platform.appStore = true;
+    platform.setAppStore(true);
     for (const char* bad : {"", "javascript:alert(1)", "file:///etc/passwd", "https://a b.example/", "https://"}) {
         SCOPED_TRACE(bad);
         LinkSettings s = testLinks();

@@ -65,7 +65,7 @@ TEST_F(MenuTest, CloseEndsTheApplicationWithoutAConfirmation) {
 TEST_F(MenuTest, InAPageTheWelcomeScreenOffersNoClose) {
     ASSERT_TRUE(find("BtnClose"));
     const engine::Point where = find("BtnClose")->bounds(nullptr).centre();
-    platform.closes = false;
+    platform.setClosesItself(false);
     game->createWelcome();
     ASSERT_TRUE(find("BtnClose"));
     EXPECT_FALSE(find("BtnClose")->visible());
@@ -120,7 +120,7 @@ TEST_F(MenuTest, CreditsCoverTheSettingsAndBackReturnsToThem) {
 
 TEST_F(MenuTest, RateAndFriendsAskAGrownUpAndOpenTheirPagesOnlyPastTheGate) {
     // Rate follows the portal's store; Friends has a page of its own, not the portal's.
-    platform.appStore = true;
+    platform.setAppStore(true);
     struct Case {
         const char* portal;
         const char* button;

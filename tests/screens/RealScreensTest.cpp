@@ -46,7 +46,7 @@ struct RealScreensTest : GameFixture {
 
 TEST_F(RealScreensTest, WelcomeMenusAndTheirButtons) {
     URLHandler::setPortal("GP");
-    platform.appStore = true;
+    platform.setAppStore(true);
     struct Step {
         const char* element;
         const char* state;

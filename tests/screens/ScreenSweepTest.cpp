@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "Find.h"
+#include "HostRig.h"
 #include "Sweep.h"
 #include "engine/core/Inspector.h"
 #include "engine/display/Stage.h"
@@ -42,38 +42,10 @@ bool showsAValue(const engine::Clip& c) {
     return gauges.count(c.symbolName()) > 0;
 }
 
-struct ScreenSweepTest : ::testing::Test {
-    engine::HeadlessPlatform platform{options()};
-    std::unique_ptr<App> app;
+struct ScreenSweepTest : ::testing::Test, HostRig {
     Limelight* game = nullptr;
 
-    static engine::HeadlessOptions options() {
-        engine::HeadlessOptions o;
-        o.assetRoot = LIMELIGHT_ASSETS;
-        return o;
-    }
-    ScreenSweepTest() {
-        engine::setPlatform(&platform);
-        Limelight::resetSession();
-        Limelight::setLibrary(nullptr);
-        AppOptions o;
-        o.seed = 5;
-        o.platform = "android";
-        o.modulePath = LIMELIGHT_MODULE;
-        app = std::make_unique<App>(platform, o);
-        std::string error;
-        EXPECT_TRUE(app->start(error)) << error;
-    }
-    ~ScreenSweepTest() override {
-        if (game && game->container) game->container->removeListeners();
-        app.reset();
-        Limelight::soundController.reset();
-        Limelight::setLibrary(nullptr);
-        Limelight::resetSession();
-        engine::Inspector::drainEvents();
-        engine::setPlatform(nullptr);
-    }
-    MainClass& host() { return *app->host(); }
+    ScreenSweepTest() : HostRig(HostRig::Setup{5}) {}
 
     // Ticks `ticks` times; at each tick every button under `root` that can take presses
     // is hit-tested at the middle of its box. Returns how many buttons were checked.
@@ -94,17 +66,10 @@ struct ScreenSweepTest : ::testing::Test {
         return s.run(platform, [root] { return root; }, ticks);
     }
     void startGame() {
-        for (int i = 0; i < 400 && !host().startLive(); ++i) platform.tick();
-        ASSERT_TRUE(host().startLive());
-        engine::DisplayObject* bar = host().childByName("bar");
-        ASSERT_TRUE(bar);
-        engine::DisplayObject* start = rig::findNearest(bar, "start2");
-        ASSERT_TRUE(start);
-        engine::Point p = start->bounds(nullptr).centre();
-        platform.press(p);
-        platform.release(p);
+        ASSERT_TRUE(untilStartIsLive());
+        ASSERT_TRUE(pressStart());
         platform.tick();
-        game = dynamic_cast<Limelight*>(host().loadedObject.get());
+        game = HostRig::game();
         ASSERT_TRUE(game);
     }
     engine::DisplayObject* top() const { return game->childAt(game->numChildren() - 1); }
@@ -116,8 +81,7 @@ struct ScreenSweepTest : ::testing::Test {
 constexpr int cycle = 250;
 
 TEST_F(ScreenSweepTest, ThePreloadersStartButton) {
-    for (int i = 0; i < 400 && !host().startLive(); ++i) platform.tick();
-    ASSERT_TRUE(host().startLive());
+    ASSERT_TRUE(untilStartIsLive());
     EXPECT_GE(sweep("preloader", &host(), cycle), cycle);
 }
 

@@ -41,6 +41,8 @@
 #include "screens/YouWin_Limelight.h"
 #include "audio/SoundSymbol1_Limelight.h"
 #include "audio/SoundSymbol_Limelight.h"
+#include "Find.h"
+#include "HostRig.h"
 #include "tests/support/TestLinks.h"
 
 namespace {
@@ -85,75 +87,31 @@ std::pair<double, int> colourSpread(const Pixels& px) {
 
 // The first object named `name` below `from`, nearest first; "a.b" walks down by name.
 engine::DisplayObject* below(engine::DisplayObject* from, const std::string& path) {
-    size_t start = 0;
-    while (from && start <= path.size()) {
-        size_t dot = path.find('.', start);
-        std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        std::vector<engine::DisplayObject*> level{from};
-        engine::DisplayObject* found = nullptr;
-        while (!level.empty() && !found) {
-            std::vector<engine::DisplayObject*> next;
-            for (auto* o : level)
-                if (auto* c = dynamic_cast<engine::Container*>(o))
-                    for (auto& child : c->children()) {
-                        if (!found && child->name() == part) found = child.get();
-                        next.push_back(child.get());
-                    }
-            level = std::move(next);
-        }
-        from = found;
-        if (dot == std::string::npos) break;
-        start = dot + 1;
-    }
-    return from;
+    return rig::findNearest(from, path);
 }
 
 // A phone's build with every address set: every way out of the game shows.
 struct ScreenshotTest : ::testing::Test {
     UseTestLinks links;
-    engine::HeadlessPlatform platform{options()};
-    std::unique_ptr<App> app;
+    HostRig shell{phone()};
+    TestPlatform& platform = shell.platform;
     Limelight* game = nullptr;
     std::map<std::string, Pixels> shots;
 
-    static engine::HeadlessOptions options() {
-        engine::HeadlessOptions o;
-        o.assetRoot = LIMELIGHT_ASSETS;
-        o.appStore = true;
-        return o;
-    }
     static std::string folder() {
         std::filesystem::create_directories(SCREENSHOT_DIR);
         return SCREENSHOT_DIR;
     }
 
-    ScreenshotTest() {
-        engine::setPlatform(&platform);
-        Limelight::resetSession();
-        Limelight::setLibrary(nullptr);
-        AppOptions o;
-        o.seed = 11;
-        o.platform = "android";
-        o.modulePath = LIMELIGHT_MODULE;
-        app = std::make_unique<App>(platform, o);
-        std::string error;
-        EXPECT_TRUE(app->start(error)) << error;
-    }
-    ~ScreenshotTest() override {
-        if (game && game->container) game->container->removeListeners();
-        app.reset();
-        Limelight::soundController.reset();
-        Limelight::setLibrary(nullptr);
-        Limelight::resetSession();
-        engine::Inspector::drainEvents();
-        engine::setPlatform(nullptr);
+    static HostRig::Setup phone() {
+        HostRig::Setup s;
+        s.seed = 11;
+        s.appStore = true;
+        return s;
     }
 
-    MainClass& host() { return *app->host(); }
-    void untilStartIsLive() {
-        for (int i = 0; i < 400 && !host().startLive(); ++i) platform.tick();
-        ASSERT_TRUE(host().startLive());
-    }
+    MainClass& host() { return shell.host(); }
+    void untilStartIsLive() { ASSERT_TRUE(shell.untilStartIsLive()); }
     // From the preloader's start button to the welcome screen.
     void startGame() {
         untilStartIsLive();

@@ -10,20 +10,6 @@
 #include "engine/display/Stage.h"
 #include "game/Container_Limelight.h"
 
-namespace {
-engine::HeadlessOptions realAssetOptions() {
-    engine::HeadlessOptions o;
-    o.assetRoot = LIMELIGHT_ASSETS;
-    return o;
-}
-}  // namespace
-
-StagePlatform::StagePlatform() : engine::HeadlessPlatform(realAssetOptions()) { engine::setPlatform(this); }
-
-StagePlatform::~StagePlatform() {
-    if (engine::platform() == this) engine::setPlatform(nullptr);
-}
-
 engine::SymbolLibrary& realAssets() {
     static engine::SymbolLibrary lib = [] {
         engine::SymbolLibrary l(LIMELIGHT_ASSETS);
@@ -34,26 +20,11 @@ engine::SymbolLibrary& realAssets() {
 }
 
 StageWorld::StageWorld(const Entry& entry) {
-    Limelight::resetSession();
-    engine::Inspector::drainEvents();
-    Limelight::setLibrary(&realAssets());
     engine::Random::shared().reseed(entry.seed);
-    game = std::make_shared<Limelight>();
-    platform.stage().addChild(game);
-    game->Main();
+    startGame(realAssets());
     if (entry.beforeStart) entry.beforeStart();
-    Limelight::currentLevel = entry.level;
-    game->startLevel();
+    startLevel(entry.level);
     if (!entry.keepStartSounds) sounds();
-}
-
-StageWorld::~StageWorld() {
-    if (game->container) game->container->removeListeners();
-    engine::stopAll(game.get());
-    if (game->parent()) game->parent()->removeChild(game.get());
-    game.reset();
-    Limelight::soundController.reset();
-    engine::Inspector::drainEvents();
 }
 
 TimedStep_Limelight* StageWorld::step() const {

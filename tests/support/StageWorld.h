@@ -9,21 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "GameRig.h"
 #include "engine/assets/SymbolLibrary.h"
-#include "engine/platform/HeadlessPlatform.h"
 #include "game/Limelight.h"
 #include "game/TimedStep_Limelight.h"
-
-// The headless machine, made the process's platform while it lives.
-struct StagePlatform : engine::HeadlessPlatform {
-    StagePlatform();
-    ~StagePlatform() override;
-};
 
 // The real assets, loaded once per test program.
 engine::SymbolLibrary& realAssets();
 
-struct StageWorld {
+struct StageWorld : GameRig {
     // How the level is entered.
     struct Entry {
         int level = 1;
@@ -35,10 +29,6 @@ struct StageWorld {
     };
     StageWorld(int level, std::uint64_t seed) : StageWorld(Entry{level, seed}) {}
     explicit StageWorld(const Entry& entry);
-    virtual ~StageWorld();
-
-    StagePlatform platform;
-    std::shared_ptr<Limelight> game;
 
     // The level's stage; null while another level is shown.
     TimedStep_Limelight* step() const;
