@@ -1,17 +1,15 @@
 #include "audio/SoundSymbol1_Limelight.h"
 
-#include "audio/SoundController_Limelight.h"
 #include "engine/assets/ClassRegistry.h"
-#include "game/Limelight.h"
 
-namespace {
-void setSoundVolume(int percent) {
-    if (auto& sc = Limelight::soundController) sc->setSoundVolume(percent);
+SoundToggle::Channel& SoundSymbol1_Limelight::channel() {
+    static Channel c;
+    return c;
 }
-}  // namespace
 
-SoundSymbol1_Limelight::SoundSymbol1_Limelight()
-    : SoundToggle({"s3", "s4", &Limelight::soundOff, 100, setSoundVolume}) {}
+void SoundSymbol1_Limelight::hand(Channel c) { channel() = c; }
+
+SoundSymbol1_Limelight::SoundSymbol1_Limelight() : SoundToggle({"s3", "s4", &channel(), 100}) {}
 
 namespace {
 struct Registration {

@@ -1,16 +1,15 @@
 #include "audio/SoundSymbol_Limelight.h"
 
-#include "audio/SoundController_Limelight.h"
 #include "engine/assets/ClassRegistry.h"
-#include "game/Limelight.h"
 
-namespace {
-void setMusicVolume(int percent) {
-    if (auto& sc = Limelight::soundController) sc->setMusicVolume(percent);
+SoundToggle::Channel& SoundSymbol_Limelight::channel() {
+    static Channel c;
+    return c;
 }
-}  // namespace
 
-SoundSymbol_Limelight::SoundSymbol_Limelight() : SoundToggle({"s1", "s2", &Limelight::musicOff, 40, setMusicVolume}) {}
+void SoundSymbol_Limelight::hand(Channel c) { channel() = c; }
+
+SoundSymbol_Limelight::SoundSymbol_Limelight() : SoundToggle({"s1", "s2", &channel(), 40}) {}
 
 namespace {
 struct Registration {

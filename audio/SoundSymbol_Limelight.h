@@ -5,4 +5,9 @@
 class SoundSymbol_Limelight : public SoundToggle {
 public:
     SoundSymbol_Limelight();
+    // The music's mute flag and volume; every toggle of this kind uses the last handed.
+    static void hand(Channel channel);
+
+private:
+    static Channel& channel();
 };

@@ -6,7 +6,7 @@ void SoundToggle::constructed() {
     // Each frame only holds the clip where it was sent.
     for (int f = 1; f <= totalFrames(); ++f) addFrameScript(f, [](engine::Clip& c) { c.stop(); });
     addListener(EventType::Click, this, [this](engine::Event& e) { onClick(e); }, weak_from_this());
-    gotoAndStop(*kind_.flag ? 2 : 1);
+    gotoAndStop(kind_.channel->muted && *kind_.channel->muted ? 2 : 1);
 }
 
 void SoundToggle::remove() { removeListener(EventType::Click, this); }
@@ -19,12 +19,16 @@ void SoundToggle::onClick(engine::Event& e) {
     const std::string& name = target->name();
     if (name == kind_.muteChild) {
         gotoAndStop(2);
-        kind_.setVolume(0);
-        *kind_.flag = true;
+        setMuted(true, 0);
     } else if (name == kind_.unmuteChild) {
         gotoAndStop(1);
-        kind_.setVolume(kind_.onVolume);
-        *kind_.flag = false;
+        setMuted(false, kind_.onVolume);
     }
+}
+
+void SoundToggle::setMuted(bool muted, int volume) {
+    const Channel& c = *kind_.channel;
+    if (c.setVolume) c.setVolume(volume);
+    if (c.muted) *c.muted = muted;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // The game controller: the main class of the game module.
 //
+// This header is what every part of the game below the controller sees of it: the
+// session state and the operations screens and stages call. It names the screens but
+// includes none; the controller's code, which creates them, is in flow/.
+//
 // Screens it creates (each declared here and defined in screens/<Name>.h):
 //   Welcome_Limelight, Tutorial_Limelight, PauseScreen_Limelight, YouWin_Limelight,
 //   YouLose_Limelight, Instruction_Limelight, SettingScreen_Limelight,
@@ -22,7 +26,7 @@
 
 #include "engine/display/Clip.h"
 #include "engine/display/Leaves.h"
-#include "game/ModuleContract.h"
+#include "contract/ModuleContract.h"
 
 namespace engine {
 class Stage;

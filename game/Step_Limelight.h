@@ -12,8 +12,9 @@
 // container hands every event to these operations. All of them do nothing here.
 class Step_Limelight : public engine::Clip {
 public:
-    // The engine tag of stages and of fans (the objects frame scripts look up the tree for).
-    static constexpr std::uint8_t kStageTag = 1, kFanTag = 2;
+    // The engine tag of stages, which frame scripts look up the tree for. A stage may tag
+    // the objects of its own that its scripts look for with another value.
+    static constexpr std::uint8_t kStageTag = 1;
     Step_Limelight() { setTag(kStageTag); }
     virtual void init() {}
     virtual void onDown(engine::Event& e) {}

@@ -20,7 +20,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/Rasterizer.h"
-#include "game/BuildConfig.h"
+#include "host/HostSettings.h"
 
 namespace {
 bool parseUnsigned(const std::string& s, std::uint64_t& v) {
@@ -147,7 +147,7 @@ bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::
 }
 
 App::App(engine::Platform& platform, AppOptions options) : platform_(platform), options_(std::move(options)) {
-    if (options_.platform.empty()) options_.platform = BuildConfig::platform;
+    if (options_.platform.empty()) options_.platform = host_settings::platform;
 }
 
 App::~App() {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ModuleContract.h"
+#include "contract/ModuleContract.h"
 
 namespace engine {
 class Clip;

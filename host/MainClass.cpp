@@ -10,7 +10,7 @@
 #include "engine/core/Inspector.h"
 #include "engine/display/Leaves.h"
 #include "engine/platform/Platform.h"
-#include "game/BuildConfig.h"
+#include "host/HostSettings.h"
 
 using engine::EventType;
 
@@ -118,7 +118,7 @@ void MainClass::startUp(engine::Platform& p, engine::SymbolLibrary* lib, const s
     platform_ = &p;
     library_ = lib;
     platform = platformName;
-    if (*BuildConfig::analyticsTrackingId) p.trackScreen(moduleName);
+    if (*host_settings::analyticsTrackingId) p.trackScreen(moduleName);
     const engine::DeviceInfo info = p.deviceInfo();
     if (isArm(info.cpuArchitecture)) listenForOrientation();
     auto& ev = p.events();
@@ -183,7 +183,7 @@ void MainClass::setPortal(const std::string& code) {
 }
 
 void MainClass::trackScreen(const std::string& name) {
-    if (platform_ && *BuildConfig::analyticsTrackingId) platform_->trackScreen(moduleName + name);
+    if (platform_ && *host_settings::analyticsTrackingId) platform_->trackScreen(moduleName + name);
 }
 
 std::string MainClass::resolvedModulePath() const {

@@ -7,7 +7,7 @@
 
 #include "engine/assets/PressTargets.h"
 #include "engine/display/Clip.h"
-#include "game/ModuleContract.h"
+#include "contract/ModuleContract.h"
 #include "host/ClassLoader.h"
 
 namespace engine {

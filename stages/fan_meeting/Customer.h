@@ -9,7 +9,10 @@
 // sounds and what it costs when it gives up.
 class Customer : public engine::Clip {
 public:
-    Customer() { setTag(Step_Limelight::kFanTag); }
+    // The engine tag of fans, which the fans' frame scripts look up the tree for.
+    static constexpr std::uint8_t kFanTag = 2;
+    static_assert(kFanTag != Step_Limelight::kStageTag);
+    Customer() { setTag(kFanTag); }
     enum class Kind { Selfie, Autograph, Photographer, Interviewer, None };
 
     int counterNo = 0;    // 1 left, 2 right, 0 none

@@ -79,7 +79,7 @@ struct Section {
 // The fan that owns a clip (the clip itself or the nearest fan above it).
 Customer* fanOf(engine::Clip& c) {
     for (engine::DisplayObject* o = &c; o; o = o->parent())
-        if (o->tag() == Step_Limelight::kFanTag) return static_cast<Customer*>(o);
+        if (o->tag() == Customer::kFanTag) return static_cast<Customer*>(o);
     return nullptr;
 }
 

@@ -542,7 +542,7 @@ void Step3_Limelight::show(engine::Clip* c, const std::string& label) const {
 Customer* Step3_Limelight::fan(const std::string& name) const {
     if (Customer::numberOf(name) == 0) return nullptr;
     engine::DisplayObject* o = element(name);
-    return o && o->tag() == kFanTag ? static_cast<Customer*>(o) : nullptr;
+    return o && o->tag() == Customer::kFanTag ? static_cast<Customer*>(o) : nullptr;
 }
 
 Customer* Step3_Limelight::fanAt(int counter) const {

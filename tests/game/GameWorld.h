@@ -10,7 +10,7 @@
 #include "fixture/FixtureStage.h"
 #include "game/Container_Limelight.h"
 #include "game/Limelight.h"
-#include "game/ModuleContract.h"
+#include "contract/ModuleContract.h"
 
 // Stands in for the host shell: the controller's parent, in state "play" unless told.
 class FakeHost : public engine::Clip, public GameHost {

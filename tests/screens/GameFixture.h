@@ -12,7 +12,7 @@
 #include "engine/assets/SymbolLibrary.h"
 #include "engine/display/Clip.h"
 #include "game/Limelight.h"
-#include "game/ModuleContract.h"
+#include "contract/ModuleContract.h"
 #include "tests/support/TestLinks.h"
 
 // A host that offers the optional hand-back, to see whether the end screens use it.

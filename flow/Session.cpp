@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "audio/SoundController_Limelight.h"
+#include "audio/SoundSymbol1_Limelight.h"
+#include "audio/SoundSymbol_Limelight.h"
 #include "engine/core/Inspector.h"
 #include "game/Limelight.h"
-#include "game/SessionFields.h"
+#include "flow/SessionFields.h"
 
 std::shared_ptr<SoundController_Limelight> Limelight::soundController;
 int Limelight::currentLevel = 1;
@@ -33,6 +35,21 @@ bool Limelight::isLight = false, Limelight::isCam = false, Limelight::isDir = fa
 bool Limelight::isMakeUp = true;
 std::string Limelight::gameState;
 bool Limelight::showLogo = false;
+
+namespace {
+void setMusicVolume(int percent) {
+    if (auto& sc = Limelight::soundController) sc->setMusicVolume(percent);
+}
+void setSoundVolume(int percent) {
+    if (auto& sc = Limelight::soundController) sc->setSoundVolume(percent);
+}
+// The mute toggles keep the session's flags and set the sound controller's volumes.
+[[maybe_unused]] const bool togglesHanded = [] {
+    SoundSymbol_Limelight::hand({&Limelight::musicOff, setMusicVolume});
+    SoundSymbol1_Limelight::hand({&Limelight::soundOff, setSoundVolume});
+    return true;
+}();
+}  // namespace
 
 void Limelight::resetSession() {
     // The sound controller lives for the run; everything else starts over.

@@ -11,7 +11,7 @@
 #include "engine/display/Stage.h"
 #include "engine/platform/Platform.h"
 #include "game/Container_Limelight.h"
-#include "game/SessionFields.h"
+#include "flow/SessionFields.h"
 #include "game/Snapshot.h"
 #include "game/Step_Limelight.h"
 #include "links/GrownUpGate_Limelight.h"
