@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Find.h"
 #include "engine/assets/SymbolLibrary.h"
 #include "engine/display/Stage.h"
 #include "game/Limelight.h"
@@ -49,20 +50,7 @@ struct Cast : ::testing::Test {
     }
     // The symbol placed under a path of instance names, from the authored timelines.
     const engine::Timeline* placed(const std::string& symbol, const std::string& path) const {
-        const engine::Timeline* tl = lib.timeline(symbol);
-        size_t from = 0;
-        while (tl && from <= path.size()) {
-            size_t dot = path.find('.', from);
-            std::string part = path.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
-            const engine::Timeline* next = nullptr;
-            for (auto& layer : tl->layers)
-                for (auto& p : layer.placements)
-                    if (!next && p.name == part && p.kind == engine::Placement::Kind::Symbol) next = lib.timeline(p.symbol);
-            tl = next;
-            if (dot == std::string::npos) break;
-            from = dot + 1;
-        }
-        return tl;
+        return rig::placed(lib, symbol, path);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "FanWorld.h"
+#include "Lines.h"
 #include "Sweep.h"
 #include "engine/assets/ClassRegistry.h"
 #include "engine/core/Inspector.h"
@@ -16,11 +17,6 @@
 
 namespace {
 
-std::string joined(const std::vector<std::string>& v) {
-    std::string s;
-    for (const auto& x : v) s += x + "\n";
-    return s;
-}
 
 std::vector<std::string> names(const std::array<int, 15>& order) {
     std::vector<std::string> out;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "FilmWorld.h"
+#include "Lines.h"
 #include "engine/core/Inspector.h"
 #include "engine/display/Stage.h"
 #include "engine/render/Offscreen.h"
@@ -19,12 +20,6 @@ engine::DisplayObject* named(engine::DisplayObject* o, const std::string& name) 
         for (const auto& k : box->children())
             if (engine::DisplayObject* f = named(k.get(), name)) return f;
     return nullptr;
-}
-
-std::string joined(const std::vector<std::string>& v) {
-    std::string s;
-    for (const auto& x : v) s += x + "\n";
-    return s;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include "Find.h"
+#include "Lines.h"
 #include "RoomWorld.h"
 #include "Sweep.h"
 #include "engine/assets/ClassRegistry.h"
@@ -13,29 +15,10 @@
 
 namespace {
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const auto& l : lines) s += l + "\n";
-    return s;
-}
 
 // The symbol placed under a path of instance names on its first span.
 const engine::Timeline* placed(const std::string& symbol, const std::string& path) {
-    const engine::SymbolLibrary& lib = realAssets();
-    const engine::Timeline* tl = lib.timeline(symbol);
-    size_t from = 0;
-    while (tl) {
-        size_t dot = path.find('.', from);
-        std::string part = path.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
-        const engine::Timeline* next = nullptr;
-        for (auto& layer : tl->layers)
-            for (auto& p : layer.placements)
-                if (!next && p.name == part && p.kind == engine::Placement::Kind::Symbol) next = lib.timeline(p.symbol);
-        tl = next;
-        if (dot == std::string::npos) break;
-        from = dot + 1;
-    }
-    return tl;
+    return rig::placed(realAssets(), symbol, path);
 }
 
 }  // namespace

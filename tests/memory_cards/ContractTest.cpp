@@ -2,19 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "CardsWorld.h"
+#include "Lines.h"
 #include "engine/assets/ClassRegistry.h"
 #include "engine/core/Inspector.h"
 #include "game/Step_Limelight.h"
-
-namespace {
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const auto& l : lines) s += l + "\n";
-    return s;
-}
-
-}  // namespace
 
 TEST(MemoryCardsAssets, HoldEverythingTheStageAddresses) {
     auto problems = realAssets().checkContract(Step4_Limelight::assetContract());

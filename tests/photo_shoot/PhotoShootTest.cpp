@@ -8,22 +8,13 @@
 #include <optional>
 #include <set>
 
+#include "Lines.h"
 #include "ShootWorld.h"
 #include "audio/SoundController_Limelight.h"
 #include "engine/assets/ClassRegistry.h"
 #include "engine/core/Inspector.h"
 #include "game/Container_Limelight.h"
 #include "screens/YouLose_Limelight.h"
-
-namespace {
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const auto& l : lines) s += l + "\n";
-    return s;
-}
-
-}  // namespace
 
 TEST(PhotoShootAssets, HoldEverythingTheStageAddresses) {
     EXPECT_EQ(StageRegistry::className(1), "Step1_Limelight");

@@ -35,4 +35,21 @@ engine::DisplayObject* findPath(engine::DisplayObject* root, const std::string& 
     return at;
 }
 
+const engine::Timeline* placed(const engine::SymbolLibrary& lib, const std::string& symbol, const std::string& path) {
+    const engine::Timeline* tl = lib.timeline(symbol);
+    size_t from = 0;
+    while (tl) {
+        size_t dot = path.find('.', from);
+        std::string part = path.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
+        const engine::Timeline* next = nullptr;
+        for (auto& layer : tl->layers)
+            for (auto& p : layer.placements)
+                if (!next && p.name == part && p.kind == engine::Placement::Kind::Symbol) next = lib.timeline(p.symbol);
+        tl = next;
+        if (dot == std::string::npos) break;
+        from = dot + 1;
+    }
+    return tl;
+}
+
 }  // namespace rig

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/assets/SymbolLibrary.h"
 #include "engine/display/DisplayObject.h"
 
 namespace rig {
@@ -26,5 +27,9 @@ engine::DisplayObject* findPath(engine::DisplayObject* root, const std::string& 
 inline engine::DisplayObject* findNearest(engine::DisplayObject* root, const std::string& path) {
     return findPath(root, path, nearestBelow, nearestBelow);
 }
+
+// The symbol placed under a path of instance names "a.b" in `symbol`'s authored
+// timeline, each name on its first span; null when a name is not placed there.
+const engine::Timeline* placed(const engine::SymbolLibrary& lib, const std::string& symbol, const std::string& path);
 
 }  // namespace rig
