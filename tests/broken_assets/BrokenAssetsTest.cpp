@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "engine/assets/SymbolLibrary.h"
-#include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
+#include "tests/support/TestPlatform.h"
 #include "game/Limelight.h"
 
 namespace fs = std::filesystem;
@@ -279,10 +279,7 @@ TEST(AssetsOption, AFolderThatIsNoAssetFolderIsNamed) {
 // the module's contract, and each symbol the code creates by name is in the file the
 // messages name.
 TEST(ModuleContract, TheRealAssetsMeetIt) {
-    engine::HeadlessOptions o;
-    o.assetRoot = LIMELIGHT_ASSETS;
-    engine::HeadlessPlatform platform(o);
-    engine::setPlatform(&platform);
+    TestPlatform platform;
     {
         engine::SymbolLibrary lib(LIMELIGHT_ASSETS);
         lib.loadFolder("symbols");
@@ -298,5 +295,4 @@ TEST(ModuleContract, TheRealAssetsMeetIt) {
             EXPECT_EQ(tl->file, file) << symbol;
         }
     }
-    engine::setPlatform(nullptr);
 }

@@ -11,8 +11,8 @@
 
 #include "engine/assets/SymbolLibrary.h"
 #include "engine/display/Leaves.h"
-#include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
+#include "tests/support/TestPlatform.h"
 #include "engine/render/Rasterizer.h"
 #include "host/App.h"
 
@@ -52,19 +52,11 @@ bool inkColumns(const engine::Raster& r, double& left, double& right) {
 
 struct Game {
     Game() {
-        engine::HeadlessOptions o;
-        o.assetRoot = LIMELIGHT_ASSETS;
-        platform = std::make_unique<engine::HeadlessPlatform>(o);
-        engine::setPlatform(platform.get());
         AppOptions options;
         options.seed = 1;
-        app = std::make_unique<App>(*platform, options);
+        app = std::make_unique<App>(platform, options);
     }
-    ~Game() {
-        app.reset();
-        engine::setPlatform(nullptr);
-    }
-    std::unique_ptr<engine::HeadlessPlatform> platform;
+    TestPlatform platform;
     std::unique_ptr<App> app;
 };
 

@@ -64,20 +64,14 @@ TEST(ControllerStartUp, MutedChannelsStayMutedAtStartUp) {
     } cases[] = {{true, false, 0, 100}, {false, true, 40, 0}, {true, true, 0, 0}};
     for (const Case& c : cases) {
         // The flags survive the world's reset only when set after it; set them before Main.
-        TestPlatform platform;
-        Limelight::resetSession();
-        Limelight::setLibrary(&gameLibrary());
+        GameRig rig;
         registerFixtureStages();
-        Limelight::musicOff = c.musicOff;
-        Limelight::soundOff = c.soundOff;
-        auto game = std::make_shared<Limelight>();
-        platform.stage().addChild(game);
-        game->Main();
+        rig.startGame(gameLibrary(), nullptr, [&](Limelight&) {
+            Limelight::musicOff = c.musicOff;
+            Limelight::soundOff = c.soundOff;
+        });
         EXPECT_EQ(Limelight::soundController->musicVolumePercent(), c.music) << c.musicOff << c.soundOff;
         EXPECT_EQ(Limelight::soundController->soundVolumePercent(), c.effects) << c.musicOff << c.soundOff;
-        platform.stage().removeChild(game.get());
-        game.reset();
-        Limelight::soundController.reset();
     }
 }
 

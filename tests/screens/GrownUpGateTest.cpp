@@ -158,13 +158,8 @@ struct GrownUpGateTest : GameFixture {
 
     // A fresh game, as the host starts it, taking the addresses in use now.
     void restart() {
-        if (auto* p = game->parent()) p->removeChild(game.get());
-        game.reset();
-        Limelight::soundController.reset();
-        Limelight::resetSession();
-        game = std::make_shared<Limelight>();
-        host->addChild(game);
-        game->Main();
+        takeApart();
+        startGame(lib, host);
     }
 };
 }  // namespace

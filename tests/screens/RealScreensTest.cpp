@@ -209,13 +209,10 @@ TEST_F(RealScreensTest, BrandLogosPlacedOnScreensFollowTheHostsWish) {
     for (bool hide : {false, true}) {
         SCOPED_TRACE(hide ? "hidden" : "shown");
         // A fresh game, as the host starts it: the wish comes before Main.
-        platform.stage().removeChild(game.get());
-        game.reset();
-        Limelight::soundController.reset();
-        game = std::make_shared<Limelight>();
-        platform.stage().addChild(game);
-        if (hide) game->checkCircleLogo();
-        game->Main();
+        takeApart();
+        startGame(lib, nullptr, [hide](Limelight& g) {
+            if (hide) g.checkCircleLogo();
+        });
         Limelight::currentLevel = 4;
         game->createTutorial();
         auto* logo = firstOf<KipLogo_Limelight>(game->tutorial.get());

@@ -4,7 +4,8 @@
 #include "engine/core/Inspector.h"
 #include "game/Container_Limelight.h"
 
-void GameRig::startGame(engine::SymbolLibrary& library, std::shared_ptr<engine::Container> host) {
+void GameRig::startGame(engine::SymbolLibrary& library, std::shared_ptr<engine::Container> host,
+                        const std::function<void(Limelight&)>& beforeMain) {
     Limelight::resetSession();
     engine::Inspector::drainEvents();
     Limelight::setLibrary(&library);
@@ -16,6 +17,7 @@ void GameRig::startGame(engine::SymbolLibrary& library, std::shared_ptr<engine::
     } else {
         platform.stage().addChild(game);
     }
+    if (beforeMain) beforeMain(*game);
     game->Main();
 }
 
