@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/assets/SymbolLibrary.h"
@@ -33,7 +34,10 @@ void Limelight::setLibrary(engine::SymbolLibrary* lib) {
     if (lib == given && (!lib || lib->serial() == givenSerial)) return;
     given = lib;
     givenSerial = lib ? lib->serial() : 0;
-    if (lib) symbol_scripts::installAll(*lib);
+    // A library given again (a test program's shared one, from test to test) keeps the
+    // actions it has: a second copy of each would run every action twice.
+    static std::set<std::uint64_t> installed;
+    if (lib && installed.insert(lib->serial()).second) symbol_scripts::installAll(*lib);
 }
 
 engine::SymbolLibrary* Limelight::library() {

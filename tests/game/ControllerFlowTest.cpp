@@ -41,6 +41,23 @@ void reach(GameWorld& w, const std::string& state) {
 
 }  // namespace
 
+TEST(ControllerStartUp, ALibraryGivenAgainKeepsOneCopyOfEachFrameAction) {
+    engine::SymbolLibrary lib{LIMELIGHT_ASSETS};
+    lib.loadFolder("symbols");
+    const auto actions = [&lib] {
+        const auto* panel = lib.symbolScripts("StoryPanel", 1);
+        return panel ? panel->size() : 0;
+    };
+    Limelight::setLibrary(&lib);
+    const std::size_t once = actions();
+    ASSERT_GT(once, 0u);
+    // Given up and given again, as a test program's shared library is from test to test.
+    Limelight::setLibrary(nullptr);
+    Limelight::setLibrary(&lib);
+    EXPECT_EQ(actions(), once);
+    Limelight::setLibrary(nullptr);
+}
+
 TEST(ControllerStartUp, WelcomeWithMusicAt40AndEffectsAt100) {
     GameWorld w;
     EXPECT_EQ(w.game->MainGameState, "menu");
