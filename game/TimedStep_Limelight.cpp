@@ -6,6 +6,7 @@
 #include "engine/core/Inspector.h"
 #include "engine/core/Random.h"
 #include "game/Limelight.h"
+#include "game/SymbolScripts.h"
 
 using SC = SoundController_Limelight;
 
@@ -45,11 +46,6 @@ engine::DisplayObject* findNamed(const engine::Container& root, std::string_view
     return nullptr;
 }
 
-bool sameLive(const std::weak_ptr<engine::DisplayObject>& ref, const engine::DisplayObject* o) {
-    auto p = ref.lock();
-    return p && p.get() == o;
-}
-
 TimedStep_Limelight* timedStageOf(engine::Clip& c) { return dynamic_cast<TimedStep_Limelight*>(Step_Limelight::of(&c)); }
 
 void setText(engine::DisplayObject* o, const std::string& text) {
@@ -60,64 +56,6 @@ void setText(engine::DisplayObject* o, const std::string& text) {
 // hidden frame 1.
 void showMark(engine::DisplayObject* o) {
     if (auto* c = engine::asClip(o); c && c->currentFrame() < c->totalFrames()) c->play();
-}
-
-// The panel's star row: one star and sound at a time, stopping at Limelight::star.
-void wireStarRow(engine::Clip& row) {
-    auto finish = [](engine::Clip& c) {
-        c.stop();
-        Limelight::starFlag = true;
-    };
-    row.addFrameScript(1, [](engine::Clip& c) { c.stop(); });
-    row.addFrameScript(2, [](engine::Clip&) { playSound(SC::SOUND_STAR1); });
-    row.addFrameScript(6, [finish](engine::Clip& c) {
-        if (Limelight::star == 1) finish(c);
-    });
-    row.addFrameScript(7, [](engine::Clip&) { playSound(SC::SOUND_STAR2); });
-    row.addFrameScript(11, [finish](engine::Clip& c) {
-        if (Limelight::star == 2) finish(c);
-    });
-    row.addFrameScript(12, [](engine::Clip&) { playSound(SC::SOUND_STAR3); });
-    row.addFrameScript(16, finish);
-    if (row.currentFrame() == 1) row.stop();
-}
-
-void wirePanel(engine::Clip& panel) {
-    auto settle = [](engine::Clip& c) {
-        // Idle: its buttons take presses, the panel itself not.
-        c.stop();
-        c.setMouseEnabled(false);
-        c.setMouseChildren(true);
-    };
-    panel.addFrameScript(1, settle);
-    panel.addFrameScript(3, [](engine::Clip& c) {
-        c.stop();
-        if (TimedStep_Limelight* s = timedStageOf(c)) s->levelFlag = true;
-        // From now on presses on its area stay on the panel.
-        c.setMouseEnabled(true);
-    });
-    if (panel.currentFrame() == 1) settle(panel);
-}
-
-// A completion mark rests hidden until played, and stays once it has shown.
-void wireMark(engine::Clip& mark) {
-    mark.addFrameScript(1, [](engine::Clip& c) { c.stop(); });
-    if (mark.totalFrames() > 1) mark.addFrameScript(mark.totalFrames(), [](engine::Clip& c) { c.stop(); });
-    if (mark.currentFrame() == 1) mark.stop();
-}
-
-// Pippa on the panel waits on frame 1 and cheers once when played from frame 2.
-void wireCheer(engine::Clip& pippa) {
-    pippa.addFrameScript(1, [](engine::Clip& c) { c.stop(); });
-    if (pippa.currentFrame() == 1) pippa.stop();
-}
-
-void wireScoreDisplay(engine::Clip& score) {
-    score.addFrameScript(1, [](engine::Clip& c) { c.stop(); });
-    score.addFrameScript(2, [](engine::Clip& c) {
-        if (Step_Limelight* s = Step_Limelight::of(&c)) s->playEffects("shake");
-    });
-    if (score.currentFrame() == 1) score.stop();
 }
 
 }  // namespace
@@ -162,46 +100,8 @@ Limelight* TimedStep_Limelight::controller() const {
     return nullptr;
 }
 
-void TimedStep_Limelight::wireClips() {
-    // Instances may be made anew when a view of the stage is entered again; each new one
-    // gets the actions before it shows its first frame (the stage meets new clips).
-    // Until the tree changes there is nothing new to wire.
-    if (!treeChangedSince(wiredAt_)) return;
-    if (engine::Clip* s = clip("scoreMc"); s && !sameLive(wiredScore_, s)) {
-        wireScoreDisplay(*s);
-        wiredScore_ = s->weak_from_this();
-    }
-    if (engine::Clip* p = clip("levelUp"); p && !sameLive(wiredPanel_, p)) {
-        wirePanel(*p);
-        wiredPanel_ = p->weak_from_this();
-    }
-    if (auto* r = engine::asClip(panelPart("mySmiley")); r && !sameLive(wiredStars_, r)) {
-        wireStarRow(*r);
-        wiredStars_ = r->weak_from_this();
-    }
-    if (auto* m = engine::asClip(panelPart("cmpltMc")); m && !sameLive(wiredMark_, m)) {
-        wireMark(*m);
-        wiredMark_ = m->weak_from_this();
-    }
-    if (auto* m = engine::asClip(panelPart("cmpltMc1")); m && !sameLive(wiredMark1_, m)) {
-        wireMark(*m);
-        wiredMark1_ = m->weak_from_this();
-    }
-    if (auto* box = engine::asContainer(panelPart("pippa")))
-        if (auto* inner = engine::asClip(box->childByName("innerPippa")); inner && !sameLive(wiredCheer_, inner)) {
-            wireCheer(*inner);
-            wiredCheer_ = inner->weak_from_this();
-        }
-    if (engine::Clip* b = clip("gameBar"); b && !sameLive(wiredBar_, b)) {
-        // Its frame is its fill: it never plays by itself.
-        b->stop();
-        wiredBar_ = b->weak_from_this();
-    }
-}
-
 void TimedStep_Limelight::init() {
     Limelight::isLevelUp = false;
-    wireClips();
     getGameTime(levelTime);
 }
 
@@ -209,7 +109,6 @@ void TimedStep_Limelight::init() {
 
 void TimedStep_Limelight::onEnter(engine::Event& e) {
     if (left_) return;
-    wireClips();
     if (showsScore()) writeScore();
     if (Limelight::Paused) return;
     runCountUp();
@@ -461,3 +360,62 @@ std::optional<std::string> TimedStep_Limelight::field(const std::string& name) c
         if (name == n) return Inspector::format(v);
     return std::nullopt;
 }
+
+// ---------------------------------------------------------------- the shared clips' actions
+
+void TimedStep_Limelight::giveSharedActions(engine::SymbolLibrary& lib, const SharedParts& parts) {
+    auto rest = [](engine::Clip& c) { c.stop(); };
+
+    // The score display rests on 1 and asks for its shake on 2.
+    lib.addFrameScript(parts.score, 1, rest);
+    lib.addFrameScript(parts.score, 2, [](engine::Clip& c) {
+        if (Step_Limelight* s = Step_Limelight::of(&c)) s->playEffects("shake");
+    });
+
+    // The panel rests on 1 (its buttons take presses, the panel itself not) and settles
+    // on 3.
+    lib.addFrameScript(parts.panel, 1, [](engine::Clip& c) {
+        c.stop();
+        c.setMouseEnabled(false);
+        c.setMouseChildren(true);
+    });
+    lib.addFrameScript(parts.panel, 3, [](engine::Clip& c) {
+        c.stop();
+        if (TimedStep_Limelight* s = timedStageOf(c)) s->levelFlag = true;
+        // From now on presses on its area stay on the panel.
+        c.setMouseEnabled(true);
+    });
+
+    // The panel's star row: one star and sound at a time, stopping at Limelight::star.
+    auto finish = [](engine::Clip& c) {
+        c.stop();
+        Limelight::starFlag = true;
+    };
+    lib.addFrameScript(parts.stars, 1, rest);
+    lib.addFrameScript(parts.stars, 2, [](engine::Clip&) { playSound(SC::SOUND_STAR1); });
+    lib.addFrameScript(parts.stars, 6, [finish](engine::Clip& c) {
+        if (Limelight::star == 1) finish(c);
+    });
+    lib.addFrameScript(parts.stars, 7, [](engine::Clip&) { playSound(SC::SOUND_STAR2); });
+    lib.addFrameScript(parts.stars, 11, [finish](engine::Clip& c) {
+        if (Limelight::star == 2) finish(c);
+    });
+    lib.addFrameScript(parts.stars, 12, [](engine::Clip&) { playSound(SC::SOUND_STAR3); });
+    lib.addFrameScript(parts.stars, 16, finish);
+
+    // A completion mark rests hidden until played, and stays once it has shown.
+    lib.addFrameScript(parts.mark, 1, rest);
+    if (const engine::Timeline* mark = lib.timeline(parts.mark); mark && mark->totalFrames > 1)
+        lib.addFrameScript(parts.mark, mark->totalFrames, rest);
+
+    // Pippa on the panel waits on frame 1 and cheers once when played from frame 2.
+    lib.addFrameScript(parts.cheer, 1, rest);
+
+    // The bar's frame is its fill: it never plays by itself.
+    lib.addFrameScript(parts.bar, 1, rest);
+}
+
+LIMELIGHT_SYMBOL_SCRIPTS([](engine::SymbolLibrary& lib) {
+    TimedStep_Limelight::giveSharedActions(
+        lib, {"ScoreDisplay", "LevelUp", "LevelUpStars", "CompleteMark", "PippaCheer", "GameBar"});
+})

@@ -62,7 +62,7 @@ public:
     bool starFlag = false;
     bool soundFlag = false;
 
-    // Clears the session's level-up flag, wires the shared clips and shows the clock.
+    // Clears the session's level-up flag and shows the clock.
     void init() override;
     // Score display, then (unless paused) count-up, clock and the stage's own tick.
     void onEnter(engine::Event& e) override;
@@ -96,6 +96,14 @@ public:
     bool hasLeft() const { return left_; }
     bool takingPresses() const { return takingPresses_; }
 
+    // The symbols that play the shared parts. Every instance of them has the shared
+    // frame actions from the moment it is made (the game's own symbols have them from
+    // load).
+    struct SharedParts {
+        const char *score, *panel, *stars, *mark, *cheer, *bar;
+    };
+    static void giveSharedActions(engine::SymbolLibrary& lib, const SharedParts& parts);
+
     // The controller that holds this stage, or null when it runs alone.
     Limelight* controller() const;
 
@@ -117,22 +125,17 @@ protected:
     void runClock();
     void runCountUp();
     void writeScore();
-    // Whether the stage's tree changed since `stamp` was taken here (true the first
-    // time); takes it anew. What is found by name, and so wired, follows from the tree.
-    bool treeChangedSince(std::uint64_t& stamp) const;
-    // Gives the shared clips their frame actions (once per instance).
-    void wireClips();
 
 private:
+    // Whether the stage's tree changed since `stamp` was taken here (true the first
+    // time); takes it anew. What is found by name follows from the tree.
+    bool treeChangedSince(std::uint64_t& stamp) const;
     void pressPanelButton(const std::string& name);
     std::string panelLabel() const;
 
     const StageValues& values_;
     bool left_ = false;
     bool takingPresses_ = true;
-    std::weak_ptr<engine::DisplayObject> wiredScore_, wiredPanel_, wiredStars_, wiredBar_, wiredMark_, wiredMark1_,
-        wiredCheer_;
-    std::uint64_t wiredAt_ = 0;  // the tree version the clips were last wired at
     // The score's text field, found at that tree version (alive while it stands).
     engine::TextField* scoreField_ = nullptr;
     std::uint64_t scoreFieldAt_ = 0;

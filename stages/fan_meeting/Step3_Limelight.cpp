@@ -213,7 +213,6 @@ void Step3_Limelight::talkDone() {
     if (currentFrame() != 1 || canAct) return;
     show("pippa", "normal");
     gotoAndStop(2);
-    TimedStep_Limelight::wireClips();
     // The stars stay just below the topmost child of the new view.
     if (_flyingStars1) {
         if (_flyingStars1->parent() == this) removeChild(_flyingStars1.get());
@@ -272,7 +271,6 @@ void Step3_Limelight::writeStatus() {
 
 void Step3_Limelight::onEnter(engine::Event&) {
     if (hasLeft()) return;
-    TimedStep_Limelight::wireClips();
     wireStageClips();
     if (showsScore()) writeScore();
     if (achieved)

@@ -155,10 +155,7 @@ protected:
     bool clockRuns() const override { return levelTime > 0 && !gameOver && currentFrame() == 2 && !isTutorial; }
     void pressed(engine::Event& e) override;
     bool showsScore() const override { return currentFrame() == 2; }
-    void wireNewClips() override {
-        TimedStep_Limelight::wireClips();
-        wireStageClips();
-    }
+    void wireNewClips() override { wireStageClips(); }
 
 private:
     // ---- the opening

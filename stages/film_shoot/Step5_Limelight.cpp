@@ -485,7 +485,6 @@ void Step5_Limelight::focusStep() {
 
 void Step5_Limelight::onEnter(engine::Event&) {
     if (hasLeft()) return;
-    TimedStep_Limelight::wireClips();
     writeScore();
     if (Limelight::Paused) return;
     focusPreStep();

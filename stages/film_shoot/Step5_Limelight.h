@@ -87,10 +87,7 @@ public:
 protected:
     bool clockRuns() const override { return timeFlag && !endFlag; }
     void pressed(engine::Event& e) override;
-    void wireNewClips() override {
-        TimedStep_Limelight::wireClips();
-        wireStageClips();
-    }
+    void wireNewClips() override { wireStageClips(); }
 
 private:
     enum class Awaiting { Nothing, Story, LightCall, Laugh, CameraCall, Clap, ActionCall, ClapperIn, Clapper, Kiss,

@@ -63,7 +63,6 @@ protected:
     void gameTick(engine::Event& e) override;
     void pressed(engine::Event& e) override;
     int& waitCounter() override { return loopCnt; }
-    void wireNewClips() override { TimedStep_Limelight::wireClips(); }
 
 private:
     // What the stage waits for between its timed phases.

@@ -83,10 +83,7 @@ protected:
     bool clockRuns() const override { return timeFlag && !endFlag; }
     void gameTick(engine::Event& e) override;
     void pressed(engine::Event& e) override;
-    void wireNewClips() override {
-        TimedStep_Limelight::wireClips();
-        wireClips();
-    }
+    void wireNewClips() override { wireClips(); }
 
 private:
     // ---- the story

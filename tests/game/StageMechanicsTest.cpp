@@ -178,6 +178,23 @@ TEST(LevelUp, PanelPartsRestUntilTheStageIsWon) {
     EXPECT_FALSE(clipAt(w, "levelUp")->mouseEnabled());
 }
 
+// The parts have their actions by what they are, not by where the stage looks for them:
+// another one made later, anywhere on the stage, rests the same way.
+TEST(LevelUp, APartMadeLaterAnywhereOnTheStageRestsToo) {
+    GameWorld w;
+    startStage(w, 1);
+    for (const char* symbol : {"FixturePanel", "FixtureStars", "FixtureMark", "FixtureInnerPippa", "FixtureScore",
+                               "FixtureBar"}) {
+        auto part = gameLibrary().create(symbol);
+        ASSERT_TRUE(part) << symbol;
+        part->setName(std::string("another") + symbol);
+        w.stage()->addChild(part);
+        w.tick(30);
+        EXPECT_EQ(part->currentFrame(), 1) << symbol;
+        EXPECT_FALSE(part->isPlaying()) << symbol;
+    }
+}
+
 TEST(LevelUp, OpeningFixesBonusTotalAndStars) {
     GameWorld w;
     startStage(w, 1);
