@@ -33,6 +33,14 @@ engine::Clip* childClip(engine::DisplayObject* parent, std::string_view name) {
     return box ? engine::asClip(box->childByName(name)) : nullptr;
 }
 
+std::string symbolPlaced(const engine::Timeline& timeline, std::string_view name, int frame) {
+    for (const engine::Layer& layer : timeline.layers)
+        for (const engine::Placement& p : layer.placements)
+            if (p.kind == engine::Placement::Kind::Symbol && p.name == name && p.first <= frame && frame <= p.last)
+                return p.symbol;
+    return {};
+}
+
 void needSharedMechanics(const std::string& stage, std::vector<engine::SymbolLibrary::Requirement>& r) {
     auto need = [&](std::string child, std::string label = {}, int frame = 0) {
         r.push_back({stage, std::move(child), std::move(label), frame});

@@ -33,6 +33,9 @@ void playEffect(const Effect* begin, const Effect* end, const std::string& name)
 // The clip named `name` among parent's own children, or null.
 engine::Clip* childClip(engine::DisplayObject* parent, std::string_view name);
 
+// The symbol a timeline places as `name` on `frame`; empty when it places none there.
+std::string symbolPlaced(const engine::Timeline& timeline, std::string_view name, int frame);
+
 // What every timed stage's shared parts need in its assets: the score display, the
 // level-up panel and the brand logo.
 void needSharedMechanics(const std::string& stage, std::vector<engine::SymbolLibrary::Requirement>& r);

@@ -4,6 +4,7 @@
 
 #include "engine/assets/SymbolLibrary.h"
 #include "engine/display/Clip.h"
+#include "game/StageSupport.h"
 #include "game/Step_Limelight.h"
 #include "game/SymbolScripts.h"
 
@@ -22,19 +23,11 @@ constexpr Dialogue dialogues[] = {
     {"perfectDiag", "perfect", 5, 11},
 };
 
-// The symbol the director's `diag` shows from a frame on.
-std::string lineSymbol(const engine::Timeline& director, int frame) {
-    for (const engine::Layer& layer : director.layers)
-        for (const engine::Placement& p : layer.placements)
-            if (p.name == "diag" && p.first == frame) return p.symbol;
-    return {};
-}
-
 void install(engine::SymbolLibrary& lib) {
     const engine::Timeline* director = lib.timeline("Director");
     if (!director) return;
     for (const Dialogue& d : dialogues) {
-        const std::string line = lineSymbol(*director, director->frameOfLabel(d.label));
+        const std::string line = stage_support::symbolPlaced(*director, "diag", director->frameOfLabel(d.label));
         if (line.empty()) continue;
         const std::string word = d.word;
         lib.addFrameScript(line, d.wordFrame, [word](engine::Clip& c) {

@@ -1,148 +1,178 @@
-// The frame actions of the clips the film shoot drives. They are given to each instance
-// as it appears (the stage meets every new clip before it shows its first frame,
-// Step_Limelight::wireNewClips), and they reach the stage by walking up the tree.
+// The frame actions of the clips the film shoot drives, given to their symbols once, at
+// load: every instance has them from the moment it is made. Each acts only on this
+// stage, which it reaches by walking up the tree (so a clip built inside another one
+// before that one joins the stage shows its first frame without them).
 #include <algorithm>
 
+#include "game/StageSupport.h"
+#include "game/SymbolScripts.h"
 #include "stages/film_shoot/Step5_Limelight.h"
 
 namespace {
 
+using Done = void (Step5_Limelight::*)();
+
 Step5_Limelight* stageOf(engine::Clip& c) { return dynamic_cast<Step5_Limelight*>(Step_Limelight::of(&c)); }
 
-void stopAt(engine::Clip& c, int frame) {
-    if (frame > 0) c.addFrameScript(frame, [](engine::Clip& k) { k.stop(); });
-}
+// The actions one symbol has on this stage.
+struct Actions {
+    engine::SymbolLibrary& lib;
+    std::string symbol;
 
-// Stops at `frame` and hands back to the stage.
-void doneAt(engine::Clip& c, int frame, void (Step5_Limelight::*done)()) {
-    c.addFrameScript(frame, [done](engine::Clip& k) {
-        k.stop();
-        if (auto* s = stageOf(k)) (s->*done)();
-    });
-}
-
-void effectAt(engine::Clip& c, int frame, const char* name) {
-    c.addFrameScript(frame, [name](engine::Clip& k) {
-        if (auto* s = stageOf(k)) s->playEffects(name);
-    });
-}
-
-}  // namespace
-
-bool Step5_Limelight::firstTimeWired(engine::DisplayObject* o) { return wired_.first(o); }
-
-void Step5_Limelight::wireStageClips() {
-    if (engine::Clip* p = studioPippa(); p && firstTimeWired(p)) wireStudioPippa(*p);
-    if (engine::Clip* d = clip("director")) wireDirector(*d);
-
-    // The operator starts the camera; at the end of it the camera rolls, with its sound.
-    if (engine::Clip* start = childClip(clip("camera"), "mc"); start && firstTimeWired(start)) {
-        if (auto* cam = engine::asClip(start->parent()); cam && cam->currentFrame() == 2)
-            start->addFrameScript(8, [](engine::Clip& c) {
-                c.stop();
-                auto* s = stageOf(c);
-                auto* camera = engine::asClip(c.parent());
-                if (s) s->playEffects("wheel");
-                if (camera) camera->nextFrame();
-            });
+    void at(int frame, std::function<void(Step5_Limelight&, engine::Clip&)> fn) const {
+        if (frame <= 0) return;
+        lib.addFrameScript(symbol, frame, [fn = std::move(fn)](engine::Clip& c) {
+            if (auto* s = stageOf(c)) fn(*s, c);
+        });
     }
-
-    if (engine::Clip* board = childClip(clip("clapperMc"), "mc"); board && firstTimeWired(board)) {
-        doneAt(*board, 5, &Step5_Limelight::clapperCame);
-        effectAt(*board, 12, "clapper");
-        doneAt(*board, 17, &Step5_Limelight::clapperDone);
+    void stopAt(int frame) const {
+        at(frame, [](Step5_Limelight&, engine::Clip& c) { c.stop(); });
     }
-    wireCloseUp();
-}
-
-// The laugh and the clap count their passes on the stage's loopCnt and hand back on the
-// second; the kiss ends by itself; the final laugh goes round until the panel opens.
-void Step5_Limelight::wireStudioPippa(engine::Clip& p) {
-    for (const char* still : {"normal", "viewLight", "viewCamera", "viewAction"}) stopAt(p, p.frameOfLabel(still));
-    auto passes = [&p](const char* label, void (Step5_Limelight::*done)()) {
-        const int start = p.frameOfLabel(label);
-        if (start <= 0) return;
-        p.addFrameScript(start + 8, [done](engine::Clip& c) {
-            auto* s = stageOf(c);
-            if (!s || ++s->loopCnt < 2) return;
+    // Stops at `frame` and hands back to the stage.
+    void doneAt(int frame, Done done) const {
+        at(frame, [done](Step5_Limelight& s, engine::Clip& c) {
             c.stop();
-            s->loopCnt = 0;
-            (s->*done)();
+            (s.*done)();
+        });
+    }
+    void effectAt(int frame, const char* name) const {
+        at(frame, [name](Step5_Limelight& s, engine::Clip&) { s.playEffects(name); });
+    }
+    const engine::Timeline* timeline() const { return lib.timeline(symbol); }
+};
+
+// Pippa in the studio. The laugh and the clap count their passes on the stage's loopCnt
+// and hand back on the second; the kiss ends by itself; the final laugh goes round until
+// the panel opens.
+void studioPippa(const Actions& p) {
+    const engine::Timeline* t = p.timeline();
+    if (!t) return;
+    for (const char* still : {"normal", "viewLight", "viewCamera", "viewAction"}) p.stopAt(t->frameOfLabel(still));
+    auto passes = [&](const char* label, Done done) {
+        const int start = t->frameOfLabel(label);
+        if (start <= 0) return;
+        p.at(start + 8, [done](Step5_Limelight& s, engine::Clip& c) {
+            if (++s.loopCnt < 2) return;
+            c.stop();
+            s.loopCnt = 0;
+            (s.*done)();
         });
         const std::string l = label;
-        p.addFrameScript(p.sectionEnd(label), [l](engine::Clip& c) { c.gotoAndPlay(l); });
+        p.at(t->sectionEnd(label), [l](Step5_Limelight&, engine::Clip& c) { c.gotoAndPlay(l); });
     };
     passes("laugh", &Step5_Limelight::laughDone);
     passes("clap", &Step5_Limelight::clapDone);
-    if (const int kiss = p.frameOfLabel("kissAnim"); kiss > 0) {
-        effectAt(p, kiss + 6, "kiss");
-        doneAt(p, kiss + 15, &Step5_Limelight::kissDone);
+    if (const int kiss = t->frameOfLabel("kissAnim"); kiss > 0) {
+        p.effectAt(kiss + 6, "kiss");
+        p.doneAt(kiss + 15, &Step5_Limelight::kissDone);
     }
-    if (p.frameOfLabel("endLaugh") > 0)
-        p.addFrameScript(p.sectionEnd("endLaugh"), [](engine::Clip& c) { c.gotoAndPlay("endLaugh"); });
+    if (t->frameOfLabel("endLaugh") > 0)
+        p.at(t->sectionEnd("endLaugh"), [](Step5_Limelight&, engine::Clip& c) { c.gotoAndPlay("endLaugh"); });
 }
 
-// Each call: the word on one frame, then a stop and the stage's next step.
-void Step5_Limelight::wireDirector(engine::Clip& director) {
+// The director's calls: the word on one frame, then a stop and the stage's next step.
+void directorCalls(engine::SymbolLibrary& lib) {
     struct Call {
         const char* label;
         const char* word;
         int wordFrame, endFrame;
-        void (Step5_Limelight::*done)();
+        Done done;
     };
     static const Call calls[] = {{"lightDiag", "lights", 5, 13, &Step5_Limelight::lightDiagDone},
                                  {"cameraDiag", "camera", 7, 11, &Step5_Limelight::cameraDiagDone},
                                  {"actionDiag", "action", 5, 11, &Step5_Limelight::actionDiagDone}};
-    engine::Clip* line = childClip(&director, "diag");
-    if (!line) return;
-    const std::string label = director.currentLabel();
-    for (const Call& c : calls)
-        if (label == c.label && firstTimeWired(line)) {
-            effectAt(*line, c.wordFrame, c.word);
-            doneAt(*line, c.endFrame, c.done);
-        }
+    const engine::Timeline* director = lib.timeline("FilmDirector");
+    if (!director) return;
+    for (const Call& c : calls) {
+        const Actions line{lib, stage_support::symbolPlaced(*director, "diag", director->frameOfLabel(c.label))};
+        if (line.symbol.empty()) continue;
+        line.effectAt(c.wordFrame, c.word);
+        line.doneAt(c.endFrame, c.done);
+    }
 }
 
-void Step5_Limelight::wireCloseUp() {
-    if (engine::Clip* z = clip("cameraZoom"); z && firstTimeWired(z)) {
-        stopAt(*z, 1);
-        doneAt(*z, 3, &Step5_Limelight::startPippa);
-        doneAt(*z, 5, &Step5_Limelight::cameraActDone);
-    }
-    // The path: in the middle it rests; each walk says which side it is on unless the
-    // focus is complete, and comes home to the middle at its end.
-    if (engine::Clip* p = path(); p && firstTimeWired(p)) {
-        p->addFrameScript(1, [](engine::Clip& c) {
-            c.stop();
-            if (auto* s = stageOf(c)) s->cameraPosDir = "center";
-        });
-        auto side = [](const char* dir) {
-            return [dir](engine::Clip& c) {
-                if (auto* s = stageOf(c); s && !s->endFlag) s->cameraPosDir = dir;
-            };
-        };
-        p->addFrameScript(2, side("left"));
-        p->addFrameScript(rightWalkFrame, side("right"));
-        for (int home : {rightWalkFrame - 1, 70})
-            p->addFrameScript(home, [](engine::Clip& c) { c.gotoAndStop(1); });
-    }
-    // Her body rests on whichever label it is sent to; the animation there plays.
-    if (engine::Clip* b = body(); b && firstTimeWired(b))
-        for (int f = 1; f <= b->totalFrames(); ++f) stopAt(*b, f);
-    if (engine::Clip* a = bodyAnimation(); a && firstTimeWired(a)) {
-        const std::string label = body()->currentLabel();
-        void (Step5_Limelight::*done)() = nullptr;
+// Pippa in the close-up: her body rests on whichever label it is sent to; the animation
+// there plays and, for a walk, the step back to standing or a pose, hands back at its end.
+void closeUpPippa(engine::SymbolLibrary& lib) {
+    const Actions body{lib, "FilmZoomPippa"};
+    const engine::Timeline* t = body.timeline();
+    if (!t) return;
+    for (int f = 1; f <= t->totalFrames; ++f) body.stopAt(f);
+    for (const auto& [frame, label] : t->labels) {
+        Done done = nullptr;
         if (label == "walkAnim") done = &Step5_Limelight::checkWalk;
         else if (label == "walkToNormal") done = &Step5_Limelight::canDoAhead;
-        else if (std::find(poses().begin(), poses().end(), label) != poses().end()) done = &Step5_Limelight::posDone;
-        if (done) doneAt(*a, a->totalFrames(), done);
+        else if (std::find(Step5_Limelight::poses().begin(), Step5_Limelight::poses().end(), label) !=
+                 Step5_Limelight::poses().end())
+            done = &Step5_Limelight::posDone;
+        const Actions anim{lib, stage_support::symbolPlaced(*t, "innerPippa1", frame)};
+        const engine::Timeline* a = anim.timeline();
+        if (!done || !a) continue;
+        // A pose's symbol is shared with other views: only the one her body shows here.
+        anim.at(a->totalFrames, [done, label = label](Step5_Limelight& s, engine::Clip& c) {
+            auto* holder = engine::asClip(c.parent());
+            if (c.name() != "innerPippa1" || !holder || holder->symbolName() != "FilmZoomPippa" ||
+                holder->currentLabel() != label)
+                return;
+            c.stop();
+            (s.*done)();
+        });
     }
-    for (const char* name : {"Dpatch", "tutMc"})
-        if (engine::Clip* c = clip(name); c && firstTimeWired(c)) {
-            stopAt(*c, 1);
-            stopAt(*c, c->totalFrames());
-            if (std::string(name) == "Dpatch")
-                for (int f = 2; f < c->totalFrames(); ++f) stopAt(*c, f);
-        }
-    if (engine::Clip* bar = focusBar(); bar && firstTimeWired(bar)) stopAt(*bar, 1);
 }
+
+void install(engine::SymbolLibrary& lib) {
+    studioPippa({lib, "FilmStudioPippa"});
+    directorCalls(lib);
+
+    // The operator starts the camera; at the end of it the camera rolls, with its sound.
+    Actions{lib, "FilmCameraStart"}.at(8, [](Step5_Limelight& s, engine::Clip& c) {
+        c.stop();
+        auto* camera = engine::asClip(c.parent());
+        s.playEffects("wheel");
+        if (camera) camera->nextFrame();
+    });
+
+    const Actions board{lib, "FilmClapper"};
+    board.doneAt(5, &Step5_Limelight::clapperCame);
+    board.effectAt(12, "clapper");
+    board.doneAt(17, &Step5_Limelight::clapperDone);
+
+    const Actions zoom{lib, "FilmZoom"};
+    zoom.stopAt(1);
+    zoom.doneAt(3, &Step5_Limelight::startPippa);
+    zoom.doneAt(5, &Step5_Limelight::cameraActDone);
+
+    // The path: in the middle it rests; each walk says which side it is on unless the
+    // focus is complete, and comes home to the middle at its end.
+    const Actions path{lib, "FilmPath"};
+    path.at(1, [](Step5_Limelight& s, engine::Clip& c) {
+        c.stop();
+        s.cameraPosDir = "center";
+    });
+    auto side = [](const char* dir) {
+        return [dir](Step5_Limelight& s, engine::Clip&) {
+            if (!s.endFlag) s.cameraPosDir = dir;
+        };
+    };
+    path.at(2, side("left"));
+    path.at(Step5_Limelight::rightWalkFrame, side("right"));
+    for (int home : {Step5_Limelight::rightWalkFrame - 1, 70})
+        path.at(home, [](Step5_Limelight&, engine::Clip& c) { c.gotoAndStop(1); });
+    closeUpPippa(lib);
+
+    // The viewfinder rests on every frame, the help on its first and last.
+    for (const char* symbol : {"FilmViewfinder", "FilmHelp"}) {
+        const Actions a{lib, symbol};
+        const engine::Timeline* t = a.timeline();
+        if (!t) continue;
+        a.stopAt(1);
+        a.stopAt(t->totalFrames);
+        if (std::string(symbol) == "FilmViewfinder")
+            for (int f = 2; f < t->totalFrames; ++f) a.stopAt(f);
+    }
+    Actions{lib, "FilmFocusBar"}.stopAt(1);
+}
+
+}  // namespace
+
+LIMELIGHT_SYMBOL_SCRIPTS(install)

@@ -47,7 +47,7 @@ Step5_Limelight::~Step5_Limelight() = default;
 // ================================================================ start
 
 void Step5_Limelight::init() {
-    TimedStep_Limelight::init();  // clock 02:00, level-up flag cleared, shared clips wired
+    TimedStep_Limelight::init();  // clock 02:00, level-up flag cleared
     canShow = true;
     posArray = poses();
     posArray1 = poses();
@@ -65,7 +65,6 @@ void Step5_Limelight::settleStudio() {
         if (engine::Clip* c = clip(name)) c->gotoAndStop(1);
     if (engine::Clip* p = studioPippa()) p->gotoAndStop("normal");
     placeInCorners();
-    wireStageClips();
 }
 
 // On a tall screen (800 x 600) the extra rows lie below the layout: the logo and the
@@ -96,7 +95,6 @@ void Step5_Limelight::popUpDone() {
     awaiting_ = Awaiting::LightCall;
     if (engine::Clip* d = clip("director")) d->gotoAndStop("lightDiag");
     isBusy = true;
-    wireStageClips();
 }
 
 // ================================================================ the studio
@@ -134,7 +132,6 @@ void Step5_Limelight::laughDone() {
     Limelight::gameState = "camera";
     awaiting_ = Awaiting::CameraCall;
     if (engine::Clip* d = clip("director")) d->gotoAndStop("cameraDiag");
-    wireStageClips();
 }
 
 void Step5_Limelight::cameraDiagDone() {
@@ -157,7 +154,6 @@ void Step5_Limelight::pressCamera() {
     if (engine::Clip* p = studioPippa()) p->gotoAndPlay("clap");
     playEffects("clap");
     isBusy = true;
-    wireStageClips();
 }
 
 void Step5_Limelight::clapDone() {
@@ -167,7 +163,6 @@ void Step5_Limelight::clapDone() {
     Limelight::gameState = "action";
     awaiting_ = Awaiting::ActionCall;
     if (engine::Clip* d = clip("director")) d->gotoAndStop("actionDiag");
-    wireStageClips();
 }
 
 void Step5_Limelight::actionDiagDone() {
@@ -177,7 +172,6 @@ void Step5_Limelight::actionDiagDone() {
     if (engine::DisplayObject* still = element("clapperMc1")) still->setVisible(false);
     awaiting_ = Awaiting::ClapperIn;
     if (engine::Clip* c = clip("clapperMc")) c->gotoAndStop(2);
-    wireStageClips();
 }
 
 void Step5_Limelight::clapperCame() {
@@ -220,7 +214,6 @@ void Step5_Limelight::kissDone() {
     if (engine::Clip* b = body()) b->gotoAndStop("normal");
     if (engine::Clip* d = clip("Dpatch")) d->gotoAndStop(4);
     placeInCorners();
-    wireStageClips();
     if (engine::Clip* z = clip("cameraZoom")) z->gotoAndPlay(2);
 }
 
@@ -266,7 +259,6 @@ void Step5_Limelight::startPippa1() {
         if (engine::Stage* st = pointerStage()) st->startFollow(d->shared_from_this(), false, finderArea());
     }
     isCamerazoom = true;
-    wireStageClips();
 }
 
 void Step5_Limelight::walkLeft() {
@@ -274,7 +266,6 @@ void Step5_Limelight::walkLeft() {
     if (engine::Clip* p = path()) p->gotoAndPlay(2);
     if (engine::Clip* b = body()) b->gotoAndStop("walkAnim");
     if (engine::Clip* a = bodyAnimation()) a->gotoAndPlay(1);
-    wireStageClips();
 }
 
 void Step5_Limelight::walkRight() {
@@ -282,14 +273,12 @@ void Step5_Limelight::walkRight() {
     if (engine::Clip* p = path()) p->gotoAndPlay(rightWalkFrame);
     if (engine::Clip* b = body()) b->gotoAndStop("walkAnim");
     if (engine::Clip* a = bodyAnimation()) a->gotoAndPlay(1);
-    wireStageClips();
 }
 
 void Step5_Limelight::walkOn() {
     if (engine::Clip* p = path()) p->gotoAndPlay(std::max(1, cameraWalkFrame));
     if (engine::Clip* b = body()) b->gotoAndStop("walkAnim");
     if (engine::Clip* a = bodyAnimation()) a->gotoAndPlay(1);
-    wireStageClips();
 }
 
 void Step5_Limelight::strikePose() {
@@ -300,7 +289,6 @@ void Step5_Limelight::strikePose() {
     posArray1.erase(posArray1.begin() + k);
     if (engine::Clip* b = body()) b->gotoAndStop(pose);
     if (engine::Clip* a = bodyAnimation()) a->gotoAndPlay(1);
-    wireStageClips();
 }
 
 void Step5_Limelight::checkWalk() {
@@ -315,14 +303,12 @@ void Step5_Limelight::checkWalk() {
             walkOn();
         } else if (engine::Clip* b = body()) {
             b->gotoAndStop("walkToNormal");
-            wireStageClips();
         }
         return;
     }
     if (cameraPosDir == "center") {
         if (p) p->stop();
         if (engine::Clip* b = body()) b->gotoAndStop("walkToNormal");
-        wireStageClips();
     } else {
         // She walks on home; the path keeps moving.
         if (engine::Clip* b = body()) b->gotoAndStop("walkAnim");
@@ -492,7 +478,6 @@ void Step5_Limelight::onEnter(engine::Event&) {
     if (hasLeft()) return;
     runCountUp();
     if (hasLeft()) return;
-    wireStageClips();
     endLaugh();
     if (hasLeft()) return;
     storyDelay();

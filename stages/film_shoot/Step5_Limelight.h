@@ -87,7 +87,6 @@ public:
 protected:
     bool clockRuns() const override { return timeFlag && !endFlag; }
     void pressed(engine::Event& e) override;
-    void wireNewClips() override { wireStageClips(); }
 
 private:
     enum class Awaiting { Nothing, Story, LightCall, Laugh, CameraCall, Clap, ActionCall, ClapperIn, Clapper, Kiss,
@@ -121,15 +120,7 @@ private:
     void setTakesPresses(const char* name, bool on);
     engine::Stage* pointerStage() const;
 
-    // Frame actions for the clips this stage drives; each instance is wired once.
-    void wireStageClips();
-    bool firstTimeWired(engine::DisplayObject* o);
-    void wireStudioPippa(engine::Clip& p);
-    void wireDirector(engine::Clip& director);
-    void wireCloseUp();
-
     Awaiting awaiting_ = Awaiting::Nothing;
     std::shared_ptr<engine::DisplayObject> frozen_;
-    stage_support::WiredOnce wired_;
     stage_support::WiredOnce placed_;  // the corner elements already moved for a tall screen
 };
