@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FileMemo.h"
-#include "engine/core/PlainFile.h"
 
 namespace {
 
@@ -189,12 +188,6 @@ bool isPlainRelative(std::string_view file) {
     return true;
 }
 
-// A file in a folder, as std::filesystem::path's operator/ joins them on this system.
-std::string inFolder(const std::string& folder, const std::string& file) {
-    if (folder.empty()) return file;
-    return folder.back() == '/' ? folder + file : folder + '/' + file;
-}
-
 }  // namespace
 
 std::string SoundEvent::line() const {
@@ -239,11 +232,16 @@ bool SC::soundLoops(int id) {
 }
 
 SC::SoundController_Limelight(engine::AudioDevice& device, const std::string& soundsFolder, Report report)
-    : device_(device), folder_(soundsFolder) {
+    : SoundController_Limelight(device, engine::systemFiles(), soundsFolder, std::move(report)) {}
+
+SC::SoundController_Limelight(engine::AudioDevice& device, const engine::Files& files, const std::string& soundsFolder,
+                              Report report)
+    : device_(device), folder_(soundsFolder), files_(&files) {
     // The catalogue is read once per process while it stays unchanged.
     static engine::FileMemo<std::shared_ptr<const Catalogue>> catalogues;
-    catalogue_ = catalogues.get(inFolder(soundsFolder, "catalogue.json"),
-                                [](const std::string& path) { return std::make_shared<const Catalogue>(readCatalogue(path)); });
+    catalogue_ = catalogues.get(files, engine::fileIn(soundsFolder, "catalogue.json"), [&files](const std::string& name) {
+        return std::make_shared<const Catalogue>(readCatalogue(files, name));
+    });
     problems_ = catalogue_->problems;
     musics.reserve(kMusicCount);
     sounds.reserve(kSoundCount);
@@ -257,6 +255,7 @@ SC::SoundController_Limelight(engine::AudioDevice& device, const std::string& so
                             " recording(s) could not be loaded, their sounds stay silent: " +
                             join(loadFailures_, "; "));
     catalogue_.reset();
+    files_ = nullptr;
     loaded_.clear();
     unnamed_.clear();
     loadFailures_.clear();
@@ -269,10 +268,11 @@ SC::SoundController_Limelight(engine::AudioDevice& device, const std::string& so
     }
 }
 
-SC::Catalogue SC::readCatalogue(const std::string& path) {
+SC::Catalogue SC::readCatalogue(const engine::Files& from, const std::string& catalogueFile) {
     Catalogue c;
+    const std::string path = from.path(catalogueFile);
     std::string text, why;
-    if (!engine::readPlainFile(path, text, why)) {
+    if (!from.read(catalogueFile, text, why)) {
         c.problems.push_back("cannot read the sound catalogue " + path + ": " + why + "; the game plays without sound");
         return c;
     }
@@ -340,7 +340,7 @@ int SC::recordingFor(const std::map<std::string, std::string>& files, bool liste
     // The fans' voice sets are shared: one recording, several entries.
     if (auto done = loaded_.find(it->second); done != loaded_.end()) return done->second;
     std::string error;
-    int recording = device_.load(inFolder(folder_, it->second), error);
+    int recording = device_.load(*files_, engine::fileIn(folder_, it->second), error);
     if (recording < 0) loadFailures_.push_back(error);
     loaded_[it->second] = recording;
     return recording;

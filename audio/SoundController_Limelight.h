@@ -167,6 +167,11 @@ public:
     using Report = std::function<void(const std::string& problem)>;
     using Observer = std::function<void(const SoundEvent&)>;
 
+    // The sounds folder is a name in `files` (the platform's: "sounds"); `files` is needed
+    // for as long as the device plays what was loaded from it.
+    SoundController_Limelight(engine::AudioDevice& device, const engine::Files& files, const std::string& soundsFolder,
+                              Report report = {});
+    // The same with a folder of this machine.
     SoundController_Limelight(engine::AudioDevice& device, const std::string& soundsFolder, Report report = {});
     SoundController_Limelight(const SoundController_Limelight&) = delete;
     SoundController_Limelight& operator=(const SoundController_Limelight&) = delete;
@@ -221,7 +226,7 @@ private:
         bool haveMusic = false, haveSounds = false;
         std::vector<std::string> problems;
     };
-    static Catalogue readCatalogue(const std::string& path);
+    static Catalogue readCatalogue(const engine::Files& files, const std::string& name);
     int recordingFor(const std::map<std::string, std::string>& files, bool listed, const std::string& name);
     void createMusicObject(int id);
     void createSoundObject(int id);
@@ -232,6 +237,7 @@ private:
     Observer observer_;
     std::vector<std::string> problems_;
     // Loading state, only while the controller is made.
+    const engine::Files* files_ = nullptr;
     std::shared_ptr<const Catalogue> catalogue_;
     std::map<std::string, int> loaded_;
     std::vector<std::string> unnamed_, loadFailures_;

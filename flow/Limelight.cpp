@@ -99,7 +99,7 @@ GameHost* Limelight::host() const { return dynamic_cast<GameHost*>(parent()); }
 
 void Limelight::Main() {
     if (engine::Platform* p = engine::platform()) {
-        soundController = std::make_shared<SC>(p->audio(), p->assetRoot() + "/sounds");
+        soundController = std::make_shared<SC>(p->audio(), *p->files(), "sounds");
         soundController->setObserver([](const SoundEvent& e) { engine::Inspector::emit(e.line()); });
         madeSound_ = soundController;
     }

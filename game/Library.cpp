@@ -1,5 +1,4 @@
 // Which symbol library the game builds its screens and stages from.
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <set>
@@ -54,9 +53,8 @@ engine::SymbolLibrary* Limelight::library() {
     if (!own) {
         engine::Platform* p = engine::platform();
         if (!p) return nullptr;
-        own = std::make_unique<engine::SymbolLibrary>(p->assetRoot());
-        std::error_code ec;
-        if (std::filesystem::is_directory(std::filesystem::path(p->assetRoot()) / "symbols", ec)) {
+        own = std::make_unique<engine::SymbolLibrary>(p->files());
+        if (own->files().kind("symbols") == engine::FileKind::Folder) {
             try {
                 own->loadFolder("symbols");
             } catch (const std::exception& e) {

@@ -31,25 +31,33 @@ bool parseUnsigned(const std::string& s, std::uint64_t& v) {
 // As large as a screenshot can be: the screenshots are taken at the screen's size.
 constexpr std::uint64_t kMaxScreenSide = engine::Canvas::maxSide;
 
-// Loads the fonts/ of the assets as the faces text is drawn in, and checks that the face
-// every text of the symbols asks for is among them (a missing one would show in another).
-bool loadGameFonts(const engine::SymbolLibrary& library, std::string& error) {
-    // Only plain files are read as fonts: a pipe in the place of one would hold the start.
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(library.root() / "fonts", ec), end; !ec && it != end; it.increment(ec)) {
-        std::string ext = it->path().extension().string();
+// Only plain files are read as fonts: a pipe in the place of one would hold the start.
+// (A fonts folder that cannot be listed is loadFonts's to report.)
+bool fontFilesArePlain(const engine::Files& files, std::string& error) {
+    std::vector<std::string> names;
+    if (std::string why; !files.list("fonts", names, why)) return true;
+    for (const std::string& name : names) {
+        std::string ext = std::filesystem::path(name).extension().string();
         for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
         if (ext != ".otf" && ext != ".ttf") continue;
-        if (const auto kind = engine::fileKind(it->path().string()); kind != engine::FileKind::Plain) {
-            error = it->path().string() + ": " + engine::notAFile(kind);
+        const std::string font = engine::fileIn("fonts", name);
+        if (const auto kind = files.kind(font); kind != engine::FileKind::Plain) {
+            error = files.path(font) + ": " + engine::notAFile(kind);
             return false;
         }
     }
-    if (!engine::loadFonts(library.root() / "fonts", error)) return false;
+    return true;
+}
+
+// Loads the fonts/ of the assets as the faces text is drawn in, and checks that the face
+// every text of the symbols asks for is among them (a missing one would show in another).
+bool loadGameFonts(const engine::SymbolLibrary& library, std::string& error) {
+    const engine::Files& files = library.files();
+    if (!fontFilesArePlain(files, error) || !engine::loadFonts(files, "fonts", error)) return false;
     std::set<std::pair<std::string, bool>> checked;
     auto need = [&](const engine::TextStyle& style, const std::string& symbol) {
         if (!checked.insert({style.font, style.bold}).second || engine::hasFont(style.font, style.bold)) return true;
-        error = (library.root() / "fonts").string() + ": no " + style.font + (style.bold ? " bold" : " regular") +
+        error = files.path("fonts") + ": no " + style.font + (style.bold ? " bold" : " regular") +
                 " face, which the text of symbol '" + symbol + "' is drawn in";
         return false;
     };
@@ -161,7 +169,7 @@ App::~App() {
 bool App::start(std::string& error) {
     seed_ = options_.seed ? *options_.seed : std::random_device{}();
     engine::Random::shared().reseed(seed_);
-    library_ = std::make_unique<engine::SymbolLibrary>(platform_.assetRoot());
+    library_ = std::make_unique<engine::SymbolLibrary>(platform_.files());
     try {
         library_->loadFolder("symbols");
     } catch (const std::exception& e) {

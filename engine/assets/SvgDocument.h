@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/Geometry.h"
+#include "engine/platform/Files.h"
 
 #ifdef __EMSCRIPTEN__
 namespace engine {
@@ -27,12 +28,13 @@ namespace engine {
 class SvgDocument {
 public:
     // Returns null and sets error when the file cannot be read or parsed.
+    static std::shared_ptr<SvgDocument> load(const Files& files, const std::string& name, std::string& error);
     static std::shared_ptr<SvgDocument> load(const std::filesystem::path& path, std::string& error);
     // The same, parsed once per process: every library that loads the file while it stays
-    // the same (path, size, time of change; a file changed in the last two seconds is
-    // always read afresh) shares one document, and with it what was measured and
-    // rasterised from it (a new game in the same process starts warm).
-    static std::shared_ptr<SvgDocument> shared(const std::filesystem::path& path, std::string& error);
+    // the same (its stamp; a file changed in the last two seconds is always read afresh)
+    // shares one document, and with it what was measured and rasterised from it (a new
+    // game in the same process starts warm).
+    static std::shared_ptr<SvgDocument> shared(const Files& files, const std::string& name, std::string& error);
     static std::shared_ptr<SvgDocument> fromData(const std::string& data, std::string& error);
     // Takes ownership of the handle.
     explicit SvgDocument(SvgHandle* h);

@@ -5,7 +5,6 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
-#include "engine/core/PlainFile.h"
 
 namespace engine {
 
@@ -29,14 +28,18 @@ SvgDocument::SvgDocument(RsvgHandle* h) : handle_(h) {
 
 SvgDocument::~SvgDocument() { g_object_unref(handle_); }
 
-std::shared_ptr<SvgDocument> SvgDocument::load(const std::filesystem::path& path, std::string& error) {
-    // librsvg would open a pipe and wait on it.
-    if (const FileKind kind = fileKind(path.string()); kind != FileKind::Plain && kind != FileKind::Missing) {
-        error = notAFile(kind);
-        return nullptr;
-    }
+std::shared_ptr<SvgDocument> SvgDocument::load(const Files& files, const std::string& name, std::string& error) {
+    // Read whole first: librsvg would open a pipe and wait on it.
+    std::string bytes;
+    if (!files.read(name, bytes, error)) return nullptr;
+    // Parsed as librsvg parses a file it opens itself: relative references in the
+    // document are taken from the file's place.
+    GFile* place = g_file_new_for_path(files.path(name).c_str());
+    GInputStream* in = g_memory_input_stream_new_from_data(bytes.data(), gssize(bytes.size()), nullptr);
     GError* err = nullptr;
-    RsvgHandle* h = rsvg_handle_new_from_file(path.c_str(), &err);
+    RsvgHandle* h = rsvg_handle_new_from_stream_sync(in, place, RSVG_HANDLE_FLAGS_NONE, nullptr, &err);
+    g_object_unref(in);
+    g_object_unref(place);
     return finish(h, err, error);
 }
 

@@ -10,8 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ClassRegistry.h"
-#include "engine/core/PlainFile.h"
-#include "engine/platform/FilesToCome.h"
 
 namespace engine {
 
@@ -292,10 +290,14 @@ std::uint64_t nextScriptsVersion() {
 
 }  // namespace
 
-SymbolLibrary::SymbolLibrary(std::filesystem::path root) : root_(std::move(root)), scriptsVersion_(nextScriptsVersion()) {
+SymbolLibrary::SymbolLibrary(std::shared_ptr<const Files> files)
+    : files_(std::move(files)), scriptsVersion_(nextScriptsVersion()) {
     static std::uint64_t next = 0;
     serial_ = ++next;
 }
+
+SymbolLibrary::SymbolLibrary(std::filesystem::path root)
+    : SymbolLibrary(std::make_shared<const FolderFiles>(root.string())) {}
 
 void SymbolLibrary::clearFrameScripts() {
     scripts_.clear();
@@ -308,14 +310,7 @@ bool SymbolLibrary::safePath(const std::string& file) const {
     if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
     for (auto& part : p)
         if (part == "..") return false;
-    // Symbolic links must not lead out either.
-    std::error_code ec;
-    auto base = std::filesystem::weakly_canonical(root_, ec);
-    if (ec) return false;
-    auto full = std::filesystem::weakly_canonical(root_ / p, ec);
-    if (ec) return false;
-    auto rel = full.lexically_relative(base);
-    return !rel.empty() && *rel.begin() != "..";
+    return files_->inside(file);
 }
 
 std::shared_ptr<const SvgDocument> SymbolLibrary::document(const std::string& file, std::string& error) {
@@ -332,15 +327,14 @@ std::shared_ptr<const SvgDocument> SymbolLibrary::document(const std::string& fi
         return nullptr;
     }
     // Art on its way (a browser page fetching a stage's files) is drawn once it is there.
-    if (const FileKind kind = fileKind((root_ / file).string()); kind != FileKind::Plain &&
-                                                                 !fileToCome((root_ / file).string())) {
+    if (const FileKind kind = files_->kind(file); kind != FileKind::Plain && !files_->toCome(file)) {
         error = kind == FileKind::Missing ? "missing SVG file '" + file + "'"
                                           : "cannot read SVG file '" + file + "': " + notAFile(kind);
         unreadDocuments_[file] = error;
         return nullptr;
     }
     std::string why;
-    auto doc = SvgDocument::shared(root_ / file, why);
+    auto doc = SvgDocument::shared(*files_, file, why);
     if (!doc) {
         error = "cannot read SVG file '" + file + "': " + why;
         unreadDocuments_[file] = error;
@@ -353,13 +347,10 @@ std::shared_ptr<const SvgDocument> SymbolLibrary::document(const std::string& fi
 void SymbolLibrary::loadFolder(const std::string& folder) {
     std::vector<std::string> files;
     if (!safePath(folder)) throw AssetError({folder + ": reference outside the asset folder"});
-    std::error_code ec;
-    std::filesystem::directory_iterator it(root_ / folder, ec), end;
-    if (ec) throw AssetError({folder + ": cannot open the folder: " + ec.message()});
-    for (; it != end; it.increment(ec)) {
-        if (ec) break;
-        if (it->path().extension() == ".json") files.push_back((std::filesystem::path(folder) / it->path().filename()).string());
-    }
+    std::vector<std::string> names;
+    if (std::string why; !files_->list(folder, names, why)) throw AssetError({folder + ": cannot open the folder: " + why});
+    for (const std::string& name : names)
+        if (std::filesystem::path(name).extension() == ".json") files.push_back(fileIn(folder, name));
     std::sort(files.begin(), files.end());
     // Read everything first so that symbols can refer across files.
     std::vector<std::string> problems;
@@ -372,7 +363,7 @@ void SymbolLibrary::loadFolder(const std::string& folder) {
             continue;
         }
         std::string text, why;
-        if (!readPlainFile((root_ / f).string(), text, why)) {
+        if (!files_->read(f, text, why)) {
             problems.push_back(f + ": " + why);
             continue;
         }
@@ -405,7 +396,7 @@ void SymbolLibrary::loadFolder(const std::string& folder) {
 void SymbolLibrary::loadFile(const std::string& file) {
     if (!safePath(file)) throw AssetError({file + ": reference outside the asset folder"});
     std::string text, why;
-    if (!readPlainFile((root_ / file).string(), text, why)) throw AssetError({file + ": " + why});
+    if (!files_->read(file, text, why)) throw AssetError({file + ": " + why});
     loadText(text, file);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/assets/SvgDocument.h"
 #include "engine/display/Clip.h"
 #include "engine/display/Timeline.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 
@@ -42,9 +43,12 @@ public:
     static constexpr double kMaxCoordinate = 1e6;
     static constexpr double kMaxFactor = 1e4;
 
-    // All references are resolved inside root and can never reach outside it.
+    // All references are names in the files and can never reach outside them.
+    explicit SymbolLibrary(std::shared_ptr<const Files> files);
+    // The files of a folder of this machine.
     explicit SymbolLibrary(std::filesystem::path root);
-    const std::filesystem::path& root() const { return root_; }
+    const Files& files() const { return *files_; }
+    const std::shared_ptr<const Files>& sharedFiles() const { return files_; }
     // Unique to this library in the process (an address can be reused by a later one).
     std::uint64_t serial() const { return serial_; }
 
@@ -96,13 +100,13 @@ public:
     std::vector<std::string> unregisteredClasses() const;
 
     // A parsed SVG file, cached. Null with error set if it is missing or broken (then
-    // remembered too: it is not read again), or if the path is not inside the root.
+    // remembered too: it is not read again), or if the path is not inside the files.
     std::shared_ptr<const SvgDocument> document(const std::string& file, std::string& error);
-    // Whether a relative reference stays inside root (no absolute paths, no "..").
+    // Whether a relative reference stays inside the files (no absolute paths, no "..").
     bool safePath(const std::string& file) const;
 
 private:
-    std::filesystem::path root_;
+    std::shared_ptr<const Files> files_;
     std::uint64_t serial_;
     std::map<std::string, std::unique_ptr<Timeline>, std::less<>> symbols_;
     // The same by hash, for the lookups of play (its keys are symbols_'s own).

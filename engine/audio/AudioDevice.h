@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/platform/Files.h"
+
 namespace engine {
 
 // One playback on the device. Handles are never reused: a stale handle (its playback
@@ -23,8 +25,11 @@ struct Channel {
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
-    // Returns the recording number, or -1 with error set.
-    virtual int load(const std::string& path, std::string& error) = 0;
+    // Returns the recording number, or -1 with error set. `files` must stay while the
+    // device has the recording.
+    virtual int load(const Files& files, const std::string& name, std::string& error) = 0;
+    // A file of this machine by its path.
+    int load(const std::string& path, std::string& error) { return load(systemFiles(), path, error); }
     virtual double duration(int recording) const = 0;  // seconds; 0 if unknown
     virtual Channel play(int recording, int loops, double volume) = 0;
     virtual void stop(Channel c) = 0;

@@ -19,10 +19,10 @@ std::string HeardEvent::line() const {
 HeadlessAudioDevice::HeadlessAudioDevice(const Clock& clock, int channels)
     : clock_(clock), playbacks_(channels, [&clock] { return clock.seconds(); }) {}
 
-int HeadlessAudioDevice::load(const std::string& path, std::string& error) {
+int HeadlessAudioDevice::load(const Files& files, const std::string& name, std::string& error) {
     RecordingInfo info;
-    if (!readRecordingInfo(path, info, error)) return -1;
-    recordings_.push_back({std::filesystem::path(path).filename().string(), info.duration});
+    if (!readRecordingInfo(files, name, info, error)) return -1;
+    recordings_.push_back({std::filesystem::path(name).filename().string(), info.duration});
     return int(recordings_.size()) - 1;
 }
 

@@ -38,7 +38,8 @@ public:
     HeadlessAudioDevice(const HeadlessAudioDevice&) = delete;
     HeadlessAudioDevice& operator=(const HeadlessAudioDevice&) = delete;
 
-    int load(const std::string& path, std::string& error) override;
+    using AudioDevice::load;
+    int load(const Files& files, const std::string& name, std::string& error) override;
     double duration(int recording) const override;
     Channel play(int recording, int loops, double volume) override;
     void stop(Channel c) override;

@@ -9,7 +9,6 @@
 #include <cmath>
 
 #include "engine/audio/RecordingInfo.h"
-#include "engine/platform/FilesToCome.h"
 
 namespace engine {
 
@@ -120,7 +119,7 @@ bool MixerAudioDevice::decode(Recording& r, std::string& error) {
 bool MixerAudioDevice::prepare(Recording& r, std::string& error) {
     // The header also tells what it is worth streaming.
     RecordingInfo info;
-    if (!readRecordingInfo(r.path, info, error)) return false;
+    if (!readRecordingInfo(*r.files, r.name, info, error)) return false;
     r.duration = info.duration;
     if (open_) {
         if (info.duration > kStreamLongerThan) {
@@ -136,10 +135,12 @@ bool MixerAudioDevice::prepare(Recording& r, std::string& error) {
     return true;
 }
 
-int MixerAudioDevice::load(const std::string& path, std::string& error) {
+int MixerAudioDevice::load(const Files& files, const std::string& name, std::string& error) {
     Recording r;
-    r.path = path;
-    if (fileToCome(path)) {
+    r.files = &files;
+    r.name = name;
+    r.path = files.path(name);
+    if (files.toCome(name)) {
         r.toCome = true;
         ++toCome_;
     } else if (!prepare(r, error)) {
@@ -152,7 +153,7 @@ int MixerAudioDevice::load(const std::string& path, std::string& error) {
 void MixerAudioDevice::startArrived() {
     if (toCome_ == 0) return;
     for (Recording& r : recordings_) {
-        if (!r.toCome || fileToCome(r.path)) continue;
+        if (!r.toCome || r.files->toCome(r.name)) continue;
         r.toCome = false;
         --toCome_;
         std::string error;

@@ -43,7 +43,8 @@ public:
     // Why there is no sound ("" when there is).
     const std::string& silentReason() const { return silentReason_; }
 
-    int load(const std::string& path, std::string& error) override;
+    using AudioDevice::load;
+    int load(const Files& files, const std::string& name, std::string& error) override;
     double duration(int recording) const override;
     Channel play(int recording, int loops, double volume) override;
     void stop(Channel c) override;
@@ -54,14 +55,16 @@ public:
     bool isPlaying(Channel c) const override;
     int channelCount() const override;
 
-    // Recordings whose files were on their way (engine/platform/FilesToCome.h) are
+    // Recordings whose files were on their way (Files::toCome) are
     // prepared once they have arrived, and the loops asked for meanwhile start then.
     // Nothing to do, and free, when no file is to come (natively, always).
     void startArrived();
 
 private:
     struct Recording {
-        std::string path;
+        const Files* files = nullptr;
+        std::string name;
+        std::string path;  // where SDL_mixer opens it
         Mix_Chunk* chunk = nullptr;  // decoded; null when silent or streamed
         Mix_Music* stream = nullptr;  // opened for streaming
         double duration = 0;

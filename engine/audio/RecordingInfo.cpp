@@ -9,7 +9,6 @@
 #include <map>
 
 #include "engine/core/FileMemo.h"
-#include "engine/core/PlainFile.h"
 
 namespace engine {
 
@@ -112,8 +111,8 @@ std::string vorbisProblem(int code) {
     }
 }
 
-// vorbisfile reads the bytes already in memory: the file is opened once, by
-// readPlainFile, which refuses anything but a plain file.
+// vorbisfile reads the bytes already in memory: the file is read once, through the
+// files, which refuse anything but a plain file.
 struct Memory {
     const std::string& bytes;
     std::size_t at = 0;
@@ -212,9 +211,10 @@ bool readWav(const std::string& bytes, const std::string& path, RecordingInfo& i
 
 namespace {
 
-bool readUncached(const std::string& path, RecordingInfo& info, std::string& error) {
+bool readUncached(const Files& files, const std::string& name, RecordingInfo& info, std::string& error) {
+    const std::string path = files.path(name);
     std::string bytes, why;
-    if (!readPlainFile(path, bytes, why)) {
+    if (!files.read(name, bytes, why)) {
         error = path + ": " + why;
         return false;
     }
@@ -232,6 +232,10 @@ bool readUncached(const std::string& path, RecordingInfo& info, std::string& err
 }  // namespace
 
 bool readRecordingInfo(const std::string& path, RecordingInfo& info, std::string& error) {
+    return readRecordingInfo(systemFiles(), path, info, error);
+}
+
+bool readRecordingInfo(const Files& files, const std::string& name, RecordingInfo& info, std::string& error) {
     // What a file holds is read once per process: every game started in one process
     // prepares every recording.
     struct Read {
@@ -240,9 +244,9 @@ bool readRecordingInfo(const std::string& path, RecordingInfo& info, std::string
         std::string error;
     };
     static FileMemo<Read> seen;
-    Read read = seen.get(path, [](const std::string& p) {
+    Read read = seen.get(files, name, [&files](const std::string& n) {
         Read r;
-        r.ok = readUncached(p, r.info, r.error);
+        r.ok = readUncached(files, n, r.info, r.error);
         return r;
     });
     if (read.ok) info = read.info;

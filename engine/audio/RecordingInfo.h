@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/platform/Files.h"
+
 namespace engine {
 
 // What a recording's header says about it, without decoding its samples.
@@ -16,8 +18,10 @@ struct RecordingInfo {
 // page's checksum and the stream's end), so a recording cut short or damaged anywhere is
 // refused rather than played as far as it decodes; error then names the file and says
 // which ("...: the recording is cut short", "...: damaged data in the recording").
-// A file that has not changed (path, size, time of change) since it was read in this
-// process, and did not change in the two seconds before, is not read again.
+// A file that has not changed (its stamp) since it was read in this process, and did not
+// change in the two seconds before, is not read again. Messages name it by files.path.
+bool readRecordingInfo(const Files& files, const std::string& name, RecordingInfo& info, std::string& error);
+// A file of this machine by its path.
 bool readRecordingInfo(const std::string& path, RecordingInfo& info, std::string& error);
 
 }  // namespace engine

@@ -9,8 +9,8 @@
 
 namespace engine {
 
-BasicPlatform::BasicPlatform(std::string assetRoot, DeviceInfo device)
-    : stage_(std::make_shared<Stage>(800, 480)), assetRoot_(std::move(assetRoot)), device_(std::move(device)) {
+BasicPlatform::BasicPlatform(std::shared_ptr<const Files> files, DeviceInfo device)
+    : stage_(std::make_shared<Stage>(800, 480)), files_(std::move(files)), device_(std::move(device)) {
     // Presses test the art's real outline wherever there is a platform.
     installArtShapeTester();
 }

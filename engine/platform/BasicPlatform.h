@@ -30,7 +30,7 @@ struct Notice {
     std::string detail;  // the address (refused: "address: why"), the screen name
 };
 
-// What the window and the headless platform share: the stage, the asset root, the
+// What the window and the headless platform share: the stage, the asset folder's files, the
 // visible area and frame rate, links and analytics, exit, and input delivery.
 //
 // Input, real or injected, goes the same way: the input observer hears of it first, then
@@ -45,7 +45,7 @@ public:
 
     Stage& stage() override { return *stage_; }
     std::shared_ptr<Stage> stagePtr() const { return stage_; }
-    std::string assetRoot() const override { return assetRoot_; }
+    std::shared_ptr<const Files> files() const override { return files_; }
 
     // Only addresses that pass isOpenableAddress go to the system; a refused one is
     // reported on stderr and to the notice observer, and false is returned.
@@ -107,7 +107,7 @@ public:
     std::uint32_t background() const { return background_; }
 
 protected:
-    BasicPlatform(std::string assetRoot, DeviceInfo device);
+    BasicPlatform(std::shared_ptr<const Files> files, DeviceInfo device);
     // Hands an accepted address to the system; false with error set when it fails.
     virtual bool systemOpen(const std::string& address, std::string& error) = 0;
     void setAnalytics(std::unique_ptr<AnalyticsSink> sink) { analytics_ = std::move(sink); }
@@ -120,7 +120,7 @@ protected:
 
 private:
     std::shared_ptr<Stage> stage_;
-    std::string assetRoot_;
+    std::shared_ptr<const Files> files_;
     DeviceInfo device_;
     int orientation_ = Default;
     bool backKeyLeaves_ = true;

@@ -5,7 +5,8 @@
 namespace engine {
 
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
-    : BasicPlatform(std::move(options.assetRoot), std::move(options.device)),
+    : BasicPlatform(options.files ? std::move(options.files) : std::make_shared<const FolderFiles>(options.assetRoot),
+                    std::move(options.device)),
       audio_(clock_, options.audioChannels), appStore_(options.appStore) {
     auto sink = std::make_unique<RecordingAnalytics>();
     analytics_ = sink.get();

@@ -12,6 +12,8 @@ namespace engine {
 
 struct HeadlessOptions {
     std::string assetRoot = "assets";
+    // What the platform serves instead of the asset folder's files, when given.
+    std::shared_ptr<const Files> files;
     // What deviceInfo() reports.
     DeviceInfo device{"x86_64", 800, 480, "Linux (headless)"};
     int audioChannels = HeadlessAudioDevice::kDefaultChannels;

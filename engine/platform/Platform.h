@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Clock.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 
@@ -45,8 +46,9 @@ public:
     virtual const Clock& clock() const = 0;
     virtual AudioDevice& audio() = 0;
     virtual Stage& stage() = 0;
-    // Folder that holds the assets; everything is read below it.
-    virtual std::string assetRoot() const = 0;
+    // The assets, by their names below the asset folder ("symbols", "sounds/catalogue.json");
+    // everything the game reads comes from here.
+    virtual std::shared_ptr<const Files> files() const = 0;
 
     // Only http and https addresses are handed to the system; returns false (and
     // reports why) for anything else.

@@ -65,7 +65,7 @@ int toOrientation(int sdl) {
 }  // namespace
 
 WindowPlatform::WindowPlatform(WindowOptions options)
-    : BasicPlatform(options.assetRoot, machine()), options_(std::move(options)) {
+    : BasicPlatform(std::make_shared<const FolderFiles>(options.assetRoot), machine()), options_(std::move(options)) {
     // Touches are handled as touches, not also as the mouse they would simulate.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");

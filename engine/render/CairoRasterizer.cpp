@@ -9,10 +9,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 
 #include "engine/assets/SvgDocument.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 
@@ -134,38 +134,44 @@ bool wholeFontFile(const std::string& b, std::string& why) {
 }  // namespace
 
 bool loadFonts(const std::filesystem::path& folder, std::string& error) {
-    std::error_code ec;
-    std::vector<std::filesystem::path> files;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string ext = it->path().extension().string();
+    return loadFonts(systemFiles(), folder.string(), error);
+}
+
+bool loadFonts(const Files& files, const std::string& folder, std::string& error) {
+    std::vector<std::string> names, listed;
+    std::string why;
+    const bool opened = files.list(folder, listed, why);
+    for (const std::string& name : listed) {
+        std::string ext = std::filesystem::path(name).extension().string();
         std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-        if (ext == ".otf" || ext == ".ttf") files.push_back(it->path());
+        if (ext == ".otf" || ext == ".ttf") names.push_back(name);
     }
-    if (ec && !std::filesystem::is_directory(folder)) {
-        error = folder.string() + ": the fonts folder is missing";
+    if (!opened && files.kind(folder) != FileKind::Folder) {
+        error = files.path(folder) + ": the fonts folder is missing";
         return false;
     }
-    if (files.empty()) {
-        error = folder.string() + ": no font files (.otf, .ttf) in the fonts folder";
+    if (names.empty()) {
+        error = files.path(folder) + ": no font files (.otf, .ttf) in the fonts folder";
         return false;
     }
-    std::sort(files.begin(), files.end());
+    std::sort(names.begin(), names.end());
     FcConfig* config = FcConfigCreate();
-    for (const std::filesystem::path& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::string why;
-        if (!in.is_open()) why = "cannot read the file";
-        const auto name = reinterpret_cast<const FcChar8*>(file.c_str());
+    for (const std::string& name : names) {
+        // fontconfig opens the file itself, by its place on the machine.
+        const std::string file = files.path(fileIn(folder, name));
+        std::string bytes;
+        why.clear();
+        if (!files.read(fileIn(folder, name), bytes, why)) why = "cannot read the file";
+        const auto place = reinterpret_cast<const FcChar8*>(file.c_str());
         int count = 0;
         if (why.empty() && wholeFontFile(bytes, why)) {
-            if (FcPattern* p = FcFreeTypeQuery(name, 0, nullptr, &count)) FcPatternDestroy(p);
+            if (FcPattern* p = FcFreeTypeQuery(place, 0, nullptr, &count)) FcPatternDestroy(p);
             else why = "not a font fontconfig can read";
         }
-        if (why.empty() && !FcConfigAppFontAddFile(config, name)) why = "fontconfig cannot add the font";
+        if (why.empty() && !FcConfigAppFontAddFile(config, place)) why = "fontconfig cannot add the font";
         if (!why.empty()) {
             FcConfigDestroy(config);
-            error = file.string() + ": " + why;
+            error = file + ": " + why;
             return false;
         }
     }

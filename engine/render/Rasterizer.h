@@ -14,6 +14,8 @@ typedef struct _FcPattern FcPattern;
 
 namespace engine {
 
+class Files;
+
 // A rasterised piece of art or text: premultiplied ARGB32 pixels (as cairo keeps them),
 // rows of `width` pixels. Pixel (i, j) covers the square from (left + i, top + j) of the
 // scaled space it was rasterised in (the art's or text's own units times the scale).
@@ -121,12 +123,15 @@ bool usableScale(double sx, double sy);
 // The process-wide rasteriser the renderers and the shape test use by default.
 Rasterizer& defaultRasterizer();
 
-// The game's own fonts: every OpenType or TrueType file (.otf, .ttf) in `folder` becomes
+// The game's own fonts: every OpenType or TrueType file (.otf, .ttf) in the folder of
+// `files` becomes
 // a face text is drawn in, for every rasteriser of the process, so that text looks and
 // measures the same on every machine whatever faces it has installed. A later call
 // replaces them. False, with `error` naming the file, when the folder holds no font file
 // or a file is cut short, damaged or no font; the fonts loaded before stay then. (The
 // browser's page loads its faces itself: there this only answers true.)
+bool loadFonts(const Files& files, const std::string& folder, std::string& error);
+// The same for a folder of this machine.
 bool loadFonts(const std::filesystem::path& folder, std::string& error);
 // Whether the fonts loaded hold `family` in the weight asked for (bold, or regular),
 // upright.

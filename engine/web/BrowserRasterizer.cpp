@@ -97,6 +97,7 @@ Rasterizer& defaultRasterizer() {
 }
 
 // The page loads the faces the art manifest names before the game starts (shell.html).
+bool loadFonts(const Files&, const std::string&, std::string&) { return true; }
 bool loadFonts(const std::filesystem::path&, std::string&) { return true; }
 bool hasFont(const std::string&, bool) { return true; }
 

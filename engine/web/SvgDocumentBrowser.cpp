@@ -1,25 +1,20 @@
 // SVG documents in the browser build: the browser parses them (browser.js) and draws
 // their elements; the ink extents come from the art manifest made natively.
-#include <fstream>
-#include <sstream>
-
 #include "engine/assets/SvgDocument.h"
 #include "engine/web/Browser.h"
 
 namespace engine {
 
-std::shared_ptr<SvgDocument> SvgDocument::load(const std::filesystem::path& path, std::string& error) {
+std::shared_ptr<SvgDocument> SvgDocument::load(const Files& files, const std::string& name, std::string& error) {
     // Known to the manifest and the page by its name below the assets: "art/pippa.svg".
+    const std::filesystem::path path(files.path(name));
     const std::string key = path.parent_path().filename().string() + "/" + path.filename().string();
     if (const int known = limelight_svg_known(key.c_str())) return std::make_shared<SvgDocument>(new BrowserSvg{known});
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string data, why;
+    if (!files.read(name, data, why)) {
         error = "cannot read " + path.string();
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string data = text.str();
     const int document = limelight_svg_parse(key.c_str(), data.c_str(), int(data.size()));
     if (!document) {
         error = "not an SVG document";

@@ -20,7 +20,8 @@ void write(const std::string& path, const std::string& text, std::chrono::second
 }  // namespace
 
 // What was made is given again only for the same file unchanged, and only once it has
-// stood a while; any change of size or time, a fresh file or a missing one is made anew.
+// stood a while; any change of size or time, another file in its place, a fresh file or
+// a missing one is made anew.
 TEST(FileMemo, GivesWhatWasMadeOnlyForTheSameSettledFile) {
     using std::chrono::seconds;
     TempDir dir;
@@ -48,6 +49,14 @@ TEST(FileMemo, GivesWhatWasMadeOnlyForTheSameSettledFile) {
         {"a new size", [&] { write(file, "second!", seconds(60)); }, "second!", true},
         {"the same size, another time", [&] { write(file, "third!!", seconds(50)); }, "third!!", true},
         {"unchanged again", [] {}, "third!!", false},
+        {"another file in its place, of the same size and time",
+         [&] {
+             const std::string other = dir.file("other.txt");
+             std::ofstream(other, std::ios::trunc) << "fourth!";
+             fs::last_write_time(other, fs::last_write_time(file));
+             fs::rename(other, file);
+         },
+         "fourth!", true},
         {"a file just written", [&] { write(file, "fresh", seconds(0)); }, "fresh", true},
         {"is read each time until it settles", [] {}, "fresh", true},
         {"a missing file", [&] { fs::remove(file); }, "", true},

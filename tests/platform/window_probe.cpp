@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         return 3;
     }
     platform->setBackground(0x2B1745);  // the bands beside the picture show it
-    SymbolLibrary lib(platform->assetRoot());
+    SymbolLibrary lib(platform->files());
     lib.loadFolder("symbols");
     Stage& stage = platform->stage();
     auto button = lib.create("RoundButton");  // radius 40 about its origin

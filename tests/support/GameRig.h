@@ -13,6 +13,7 @@
 
 struct GameRig {
     explicit GameRig(std::string assets = LIMELIGHT_ASSETS) : platform(std::move(assets)) {}
+    explicit GameRig(std::shared_ptr<const engine::Files> files) : platform(std::move(files)) {}
     virtual ~GameRig() { takeApart(); }
     GameRig(const GameRig&) = delete;
     GameRig& operator=(const GameRig&) = delete;

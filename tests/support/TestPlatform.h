@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -6,12 +7,17 @@
 #include "engine/platform/HeadlessPlatform.h"
 
 // The headless platform as the tests use it: the assets of the source tree (or a folder
-// of fixtures), made the process's platform while it lives, with a record of every
-// address the game asked to open and the garbage-collection requests counted.
+// of fixtures, or the files given), made the process's platform while it lives, with a
+// record of every address the game asked to open and the garbage-collection requests
+// counted.
 class TestPlatform : public engine::HeadlessPlatform {
 public:
     explicit TestPlatform(std::string assets = LIMELIGHT_ASSETS)
-        : HeadlessPlatform(options(std::move(assets))), previous_(engine::platform()) {
+        : HeadlessPlatform(options(std::move(assets), nullptr)), previous_(engine::platform()) {
+        engine::setPlatform(this);
+    }
+    explicit TestPlatform(std::shared_ptr<const engine::Files> files)
+        : HeadlessPlatform(options("", std::move(files))), previous_(engine::platform()) {
         engine::setPlatform(this);
     }
     ~TestPlatform() override {
@@ -43,9 +49,10 @@ public:
     int collections = 0;
 
 private:
-    static engine::HeadlessOptions options(std::string assets) {
+    static engine::HeadlessOptions options(std::string assets, std::shared_ptr<const engine::Files> files) {
         engine::HeadlessOptions o;
         o.assetRoot = std::move(assets);
+        o.files = std::move(files);
         return o;
     }
     engine::Platform* previous_;
