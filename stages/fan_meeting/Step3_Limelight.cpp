@@ -102,7 +102,7 @@ Step3_Limelight::~Step3_Limelight() = default;
 // ================================================================ start
 
 void Step3_Limelight::init() {
-    TimedStep_Limelight::init();  // level-up flag cleared, shared clips wired, clock text
+    TimedStep_Limelight::init();  // level-up flag cleared, clock text
     addFrameScript(1, [](engine::Clip& c) { c.stop(); });
     addFrameScript(2, [](engine::Clip& c) { c.stop(); });
     gotoAndStop(1);

@@ -1,45 +1,16 @@
 // The frame actions of the clips the film shoot drives, given to their symbols once, at
-// load: every instance has them from the moment it is made. Each acts only on this
-// stage, which it reaches by walking up the tree (so a clip built inside another one
-// before that one joins the stage shows its first frame without them).
+// load (game/StageActions.h): each acts only on this stage.
 #include <algorithm>
 
+#include "game/StageActions.h"
 #include "game/StageSupport.h"
 #include "game/SymbolScripts.h"
 #include "stages/film_shoot/Step5_Limelight.h"
 
 namespace {
 
-using Done = void (Step5_Limelight::*)();
-
-Step5_Limelight* stageOf(engine::Clip& c) { return dynamic_cast<Step5_Limelight*>(Step_Limelight::of(&c)); }
-
-// The actions one symbol has on this stage.
-struct Actions {
-    engine::SymbolLibrary& lib;
-    std::string symbol;
-
-    void at(int frame, std::function<void(Step5_Limelight&, engine::Clip&)> fn) const {
-        if (frame <= 0) return;
-        lib.addFrameScript(symbol, frame, [fn = std::move(fn)](engine::Clip& c) {
-            if (auto* s = stageOf(c)) fn(*s, c);
-        });
-    }
-    void stopAt(int frame) const {
-        at(frame, [](Step5_Limelight&, engine::Clip& c) { c.stop(); });
-    }
-    // Stops at `frame` and hands back to the stage.
-    void doneAt(int frame, Done done) const {
-        at(frame, [done](Step5_Limelight& s, engine::Clip& c) {
-            c.stop();
-            (s.*done)();
-        });
-    }
-    void effectAt(int frame, const char* name) const {
-        at(frame, [name](Step5_Limelight& s, engine::Clip&) { s.playEffects(name); });
-    }
-    const engine::Timeline* timeline() const { return lib.timeline(symbol); }
-};
+using Actions = stage_support::StageActions<Step5_Limelight>;
+using Done = Actions::Done;
 
 // Pippa in the studio. The laugh and the clap count their passes on the stage's loopCnt
 // and hand back on the second; the kiss ends by itself; the final laugh goes round until
@@ -97,7 +68,7 @@ void closeUpPippa(engine::SymbolLibrary& lib) {
     const Actions body{lib, "FilmZoomPippa"};
     const engine::Timeline* t = body.timeline();
     if (!t) return;
-    for (int f = 1; f <= t->totalFrames; ++f) body.stopAt(f);
+    body.restOnEveryFrame();
     for (const auto& [frame, label] : t->labels) {
         Done done = nullptr;
         if (label == "walkAnim") done = &Step5_Limelight::checkWalk;

@@ -45,7 +45,7 @@ Step4_Limelight::~Step4_Limelight() = default;
 // ================================================================ start
 
 void Step4_Limelight::init() {
-    TimedStep_Limelight::init();  // clock 03:00, level-up flag cleared, shared clips wired
+    TimedStep_Limelight::init();  // clock 03:00, level-up flag cleared
     canShow = true;
     dirExp = {"niceDiag", "superbDiag", "perfectDiag"};
     setTakesPresses("hitBox", false);

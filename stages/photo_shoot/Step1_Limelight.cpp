@@ -72,7 +72,7 @@ Step1_Limelight::~Step1_Limelight() = default;
 // ================================================================ start
 
 void Step1_Limelight::init() {
-    TimedStep_Limelight::init();  // level-up flag cleared, shared clips wired
+    TimedStep_Limelight::init();  // level-up flag cleared
     gotoAndStop(posingView);
     ++Limelight::initCnt;
     if (Limelight::initCnt <= 2) {
@@ -105,13 +105,11 @@ void Step1_Limelight::init() {
     if (engine::Clip* p = innerPippa()) p->gotoAndStop("normal");
     getGameTime(levelTime);
     Limelight::isLevelUp = false;
-    wireClips();
 }
 
 // ================================================================ the tick
 
 void Step1_Limelight::gameTick(engine::Event&) {
-    wireClips();
     storyDelay();
     hintHand();
     zoomTick();
@@ -236,7 +234,6 @@ void Step1_Limelight::directorLine() {
     const std::string line = dirExp[at];
     dirExp.erase(dirExp.begin() + at);
     d->gotoAndPlay(line);
-    wireClips();
 }
 
 void Step1_Limelight::dirGoAhead() {
@@ -270,7 +267,6 @@ void Step1_Limelight::reveal(const std::string& pose) {
         return;
     }
     frame->gotoAndStop(2);
-    wireClips();
     engine::Clip* mc = childClip(frame, "mc");
     if (engine::Clip* pic = childClip(childClip(mc, "mc1"), "pippa1")) pic->gotoAndPlay(pose);
     if (mc) mc->play();
@@ -336,7 +332,6 @@ void Step1_Limelight::pressDolly() {
         dolly->gotoAndStop(4);
         playEffects("click");
     }
-    wireClips();
 }
 
 void Step1_Limelight::pressMakeup() {
@@ -373,7 +368,6 @@ void Step1_Limelight::pressDirector() {
     gotoAndStop(zoomView);
     setTakesPresses("hitPlace1", true);
     if (engine::Clip* z = clip("zoomMc")) z->gotoAndStop(2);
-    wireClips();
     if (engine::Clip* mc = zoomClip()) mc->gotoAndPlay(2);
     playEffects("swish");
     clickCnt = 0;
@@ -410,7 +404,6 @@ void Step1_Limelight::zoomOutDone() {
     if (currentFrame() != zoomView) return;
     if (engine::Clip* z = clip("zoomMc")) z->gotoAndStop(1);
     gotoAndStop(posingView);
-    wireClips();
     setTakesPresses("hitLight", true);
     setTakesPresses("hitLight1", true);
     getGameTime(levelTime);
@@ -431,7 +424,6 @@ void Step1_Limelight::zoomOutDone() {
 void Step1_Limelight::startCameraPhase() {
     barFrame1 = barFrame();
     gotoAndStop(cameraView);
-    wireClips();
     getGameTime(levelTime);
     writeScore();
     setBarFrame(barFrame1);
@@ -478,7 +470,6 @@ void Step1_Limelight::cameraAppearing() {
         if (!cam || !p) return;
         cam->setPosition(p->cameraX, p->cameraY);
         cam->gotoAndPlay(2);  // it stops there and reports itself ready
-        wireClips();
         if (engine::Clip* timer = childClip(cam, "timerMc")) timer->gotoAndStop("fr_1");
         setTimer(cam, "5");
     };
@@ -568,7 +559,6 @@ void Step1_Limelight::pressCamera(int number) {
     engine::Clip* pippa = clip("pippa");
     if (pippa && (cameraPosDir == "left" || cameraPosDir == "right")) {
         pippa->gotoAndStop(cameraPosDir == "left" ? "goLeft" : "goRight");
-        wireClips();
         return;
     }
     strikePhotoPose();
@@ -586,7 +576,6 @@ void Step1_Limelight::PippaAct() {
 void Step1_Limelight::strikePhotoPose() {
     curPos = drawPose();
     if (engine::Clip* pippa = clip("pippa")) pippa->gotoAndStop(curPos);
-    wireClips();
 }
 
 void Step1_Limelight::appearFrame() {
@@ -618,7 +607,6 @@ void Step1_Limelight::posDone1() {
     pippa->setPosition(middle->pippaX, middle->pippaY);
     if (cameraPosDir == "left" || cameraPosDir == "right") {
         pippa->gotoAndStop(cameraPosDir == "left" ? "leftBack" : "rightBack");
-        wireClips();
         return;
     }
     checkLevelEnd();

@@ -58,7 +58,7 @@ public:
     // the stage waits for it; a stray call changes nothing.
     void popUpDone() override;                     // the story panel has closed
     void posDone();                                // a pose on the posing or zoom view ended
-    void dirGoAhead() override;                           // the director's line ended
+    void dirGoAhead() override;                    // the director's line ended
     void poseShown();                              // the reveal frame has shown its pose
     void zoomOutDone();                            // the close-up has shrunk away
     void cameraAppeared(const std::string& name);  // "camera" or "camera2" stands ready
@@ -83,7 +83,6 @@ protected:
     bool clockRuns() const override { return timeFlag && !endFlag; }
     void gameTick(engine::Event& e) override;
     void pressed(engine::Event& e) override;
-    void wireNewClips() override { wireClips(); }
 
 private:
     // ---- the story
@@ -129,15 +128,4 @@ private:
     void setTakesPresses(const char* name, bool on);
     void setTimer(engine::Clip* camera, const std::string& text);
     std::string drawPlace(const std::string& other);
-
-    // Frame actions for the clips this stage drives; each instance is wired once.
-    void wireClips();
-    bool firstTimeWired(engine::DisplayObject* o);
-    void wirePosingView();
-    void wireZoomView();
-    void wireCameraView();
-    void wirePopCamera(engine::Clip& camera, int stopFrame);
-    void wireCameraPippa(engine::Clip& pippa);
-
-    stage_support::WiredOnce wired_;
 };
