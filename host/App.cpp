@@ -1,10 +1,13 @@
 #include "host/App.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <random>
+#include <iterator>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -84,12 +87,22 @@ bool parseSize(const std::string& s, int& w, int& h) {
 
 const char* AppOptions::usage() {
     return "usage: limelight [--headless] [--seed N] [--platform android|amz|ios] [--screen WxH] [--module PATH]"
-           " [--assets DIR] [--analytics FILE] [--no-close]";
+           " [--assets DIR] [--analytics FILE] [--no-close] [--fullscreen]";
 }
 
 bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::string& error) {
+    // The options that are a word alone, each switching one thing on.
+    static constexpr std::pair<std::string_view, bool AppOptions::*> switches[] = {
+        {"--headless", &AppOptions::headless}, {"--no-close", &AppOptions::noClose},
+        {"--fullscreen", &AppOptions::fullScreen}};
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        const auto* on = std::find_if(std::begin(switches), std::end(switches),
+                                      [&](const auto& entry) { return entry.first == a; });
+        if (on != std::end(switches)) {
+            out.*(on->second) = true;
+            continue;
+        }
         auto value = [&](std::string& v) {
             if (i + 1 >= argc) {
                 error = a + " needs a value";
@@ -99,11 +112,7 @@ bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::
             return true;
         };
         std::string v;
-        if (a == "--headless") {
-            out.headless = true;
-        } else if (a == "--no-close") {
-            out.noClose = true;
-        } else if (a == "--seed") {
+        if (a == "--seed") {
             std::uint64_t s = 0;
             if (!value(v)) return false;
             if (!parseUnsigned(v, s)) {

@@ -23,6 +23,7 @@ struct AppOptions {
     std::string assetsFolder;           // empty: the assets found from the executable's folder
     std::string analyticsFile;          // screen views appended here as JSON lines; empty: none kept
     bool noClose = false;               // the game cannot close itself, as in a web page
+    bool fullScreen = false;            // the window starts full screen
     // Arguments this parser does not know, in order, for layers on top (automation).
     std::vector<std::string> rest;
 

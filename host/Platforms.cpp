@@ -101,11 +101,19 @@ std::unique_ptr<engine::BasicPlatform> openPlatform(const AppOptions& options, c
     w.assetRoot = assets;
     w.analyticsFile = options.analyticsFile;
     w.analyticsReport = sayOnce;
+    w.fullScreen = options.fullScreen;
+#ifdef LIMELIGHT_APP_ID
+    // The desktop entry names this class, so that a dock shows its icon for the window.
+    w.windowClass = LIMELIGHT_APP_ID;
+#endif
     // The screen the platform table reads, as headless; the window takes the shape of the
-    // visible area the table then chooses.
+    // visible area the table then chooses. Told of no screen, the game has the desktop's
+    // and opens as large as fits on it.
     if (options.screenGiven) {
         w.screenWidth = options.screenWidth;
         w.screenHeight = options.screenHeight;
+    } else {
+        w.asLargeAsFits = true;
     }
     try {
         return std::make_unique<engine::WindowPlatform>(w);

@@ -1,6 +1,6 @@
 // limelight [--headless] [--seed N] [--platform android|amz|ios] [--screen WxH] [--module PATH]
-//           [--assets DIR] [--analytics FILE] [--no-close] [--script FILE] [--record FILE] [--help]
-//           [--version]
+//           [--assets DIR] [--analytics FILE] [--no-close] [--fullscreen] [--script FILE]
+//           [--record FILE] [--help] [--version]
 #include <iostream>
 #include <string>
 
@@ -18,8 +18,8 @@ const char* help() {
            "\n"
            "usage: limelight [OPTION]...\n"
            "\n"
-           "Without options the game opens in a window. F11 switches to full screen, Escape is\n"
-           "the back key.\n"
+           "Without options the game opens in a window as large as fits on the desktop, in the\n"
+           "shape of its picture. F11 switches to full screen and back, Escape is the back key.\n"
            "\n"
            "  --headless          no window and no sound card; commands come from --script or\n"
            "                      from standard input (see docs/automation.md)\n"
@@ -27,7 +27,10 @@ const char* help() {
            "  --record FILE       write every input of the run to FILE, to replay it\n"
            "  --seed N            seed the random choices, so a run can be replayed\n"
            "  --platform NAME     android, amz or ios: the platform the game behaves as\n"
-           "  --screen WxH        the screen size in pixels the game is told of\n"
+           "  --fullscreen        start full screen\n"
+           "  --screen WxH        the screen size in pixels the game is told of (instead of the\n"
+           "                      desktop's); the window then opens 800 wide in the shape of\n"
+           "                      the picture chosen for that screen\n"
            "  --module PATH       load the game module from PATH\n"
            "  --assets DIR        take the game's assets from DIR (a folder with symbols/, art/\n"
            "                      and sounds/) instead of the ones installed with the game\n"

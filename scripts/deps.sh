@@ -9,8 +9,8 @@
 set -e
 RUN_PKGS="build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev librsvg2-dev
 libfontconfig-dev nlohmann-json3-dev libvorbis-dev"
-PKGS="$RUN_PKGS libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool appstream desktop-file-utils reuse
-fonts-dejavu-core"
+PKGS="$RUN_PKGS libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-apps appstream
+desktop-file-utils reuse fonts-dejavu-core"
 [ "$1" = run ] && PKGS="$RUN_PKGS"
 [ "$1" = fuzz ] && PKGS="$RUN_PKGS clang libclang-rt-14-dev"
 WEB_PKGS="emscripten node-acorn dpkg-dev python3 chromium"

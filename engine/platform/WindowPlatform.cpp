@@ -17,6 +17,7 @@
 #include "engine/audio/MixerAudio.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/WindowManager.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -52,6 +53,20 @@ bool openGlIsSoftware() {
     return false;
 }
 
+// The usable part of a display (without the desktop's panels), or false where SDL cannot
+// tell.
+bool usableBounds(int display, SDL_Rect& usable) {
+    return SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0;
+}
+
+// The largest window of the area's shape that a display's usable part holds with room
+// around it for the window manager's frame and the panels: four fifths of its height,
+// or nine tenths of its width where that is less.
+SDL_Point largestWindow(const SDL_Rect& usable, int areaWidth, int areaHeight) {
+    const double scale = std::min(usable.h * 0.8 / areaHeight, usable.w * 0.9 / areaWidth);
+    return {int(std::lround(areaWidth * scale)), int(std::lround(areaHeight * scale))};
+}
+
 int toOrientation(int sdl) {
     switch (sdl) {
         case SDL_ORIENTATION_PORTRAIT: return BasicPlatform::Default;
@@ -74,6 +89,11 @@ WindowPlatform::WindowPlatform(WindowOptions options)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
 
+    // The class is read when SDL's video starts.
+    if (!options_.windowClass.empty()) {
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", options_.windowClass.c_str(), 1);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options_.windowClass.c_str(), 1);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw NoDisplayError(std::string("no display to open a window on (") + SDL_GetError() +
                              "); run with --headless to use the headless mode instead");
@@ -86,9 +106,21 @@ WindowPlatform::WindowPlatform(WindowOptions options)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw NoDisplayError("no display to open a window on; run with --headless to use the headless mode instead");
     }
-    int w = std::clamp(options_.width, 160, 8192), h = std::clamp(options_.height, 96, 8192);
+    int w = options_.width, h = options_.height;
+    // As large as fits natively; a page's canvas takes the size the page gives it.
+#ifndef __EMSCRIPTEN__
+    if (SDL_Rect usable{}; options_.asLargeAsFits && w > 0 && h > 0 && usableBounds(0, usable)) {
+        const SDL_Point largest = largestWindow(usable, w, h);
+        w = largest.x;
+        h = largest.y;
+    }
+#endif
+    w = std::clamp(w, 160, 8192);
+    h = std::clamp(h, 96, 8192);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options_.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Full screen is asked for once the window exists and the system can say how it is
+    // made; the window shows only then.
+    if (options_.fullScreen) flags |= SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
         std::string why = SDL_GetError();
@@ -109,6 +141,15 @@ WindowPlatform::WindowPlatform(WindowOptions options)
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("cannot draw in the window: " + why);
+    }
+    // After the renderer, which may make the window anew (for OpenGL) where it was.
+    if (options_.fullScreen) {
+        // A window manager makes the window full screen as it first shows; without one
+        // the window covers the display itself once it shows.
+        const bool system = systemMakesFullScreen(window_);
+        if (system) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        SDL_ShowWindow(window_);
+        if (!system) setFullScreen(true);
     }
     renderer_ = std::make_unique<Renderer>(sdl_);
 
@@ -165,8 +206,7 @@ DeviceInfo WindowPlatform::deviceInfo() const {
         return d;
     }
     SDL_DisplayMode mode{};
-    int display = SDL_GetWindowDisplayIndex(window_);
-    if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+    if (SDL_GetDesktopDisplayMode(display(), &mode) == 0 && mode.w > 0 && mode.h > 0) {
         d.screenWidth = mode.w;
         d.screenHeight = mode.h;
     }
@@ -180,29 +220,47 @@ void WindowPlatform::setVisibleArea(int width, int height) {
     return;
 #endif
     if (!window_ || fullScreen()) return;
+    if (options_.asLargeAsFits) {
+        fitLargest(visibleWidth(), visibleHeight());
+        return;
+    }
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     fitWindow(w, visibleWidth(), visibleHeight());
 }
 
+int WindowPlatform::display() const {
+    const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    return display < 0 ? 0 : display;
+}
+
 void WindowPlatform::fitWindow(int width, int areaWidth, int areaHeight) {
     double w = std::max(width, 160), h = w * areaHeight / areaWidth;
-    SDL_Rect usable{};
-    int display = SDL_GetWindowDisplayIndex(window_);
-    if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    if (SDL_Rect usable{}; usableBounds(display(), usable)) {
         // Room for the window manager's frame around it.
         const double fit = std::min({1.0, usable.w * 0.95 / w, usable.h * 0.9 / h});
         w *= fit;
         h *= fit;
     }
     SDL_SetWindowSize(window_, int(std::lround(w)), int(std::lround(h)));
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display),
-                          SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display));
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display()), SDL_WINDOWPOS_CENTERED_DISPLAY(display()));
+}
+
+void WindowPlatform::fitLargest(int areaWidth, int areaHeight) {
+    SDL_Rect usable{};
+    if (!usableBounds(display(), usable)) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        fitWindow(w, areaWidth, areaHeight);
+        return;
+    }
+    const SDL_Point largest = largestWindow(usable, areaWidth, areaHeight);
+    SDL_SetWindowSize(window_, std::max(largest.x, 160), std::max(largest.y, 96));
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display()), SDL_WINDOWPOS_CENTERED_DISPLAY(display()));
 }
 
 int WindowPlatform::orientation() const {
-    int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
-    int o = toOrientation(SDL_GetDisplayOrientation(display < 0 ? 0 : display));
+    int o = toOrientation(SDL_GetDisplayOrientation(display()));
     return o >= 0 ? o : BasicPlatform::orientation();
 }
 
@@ -235,10 +293,32 @@ Point WindowPlatform::fingerPoint(float x, float y) const {
     return pointerFit().toStage({double(x) * w, double(y) * h});
 }
 
-bool WindowPlatform::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool WindowPlatform::fullScreen() const {
+    return covering_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
-void WindowPlatform::toggleFullScreen() {
-    SDL_SetWindowFullscreen(window_, fullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void WindowPlatform::toggleFullScreen() { setFullScreen(!fullScreen()); }
+
+void WindowPlatform::setFullScreen(bool on) {
+    if (on == fullScreen()) return;
+    if (covering_) {
+        covering_ = false;
+        SDL_SetWindowSize(window_, windowedW_, windowedH_);
+        SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+        return;
+    }
+    SDL_Rect bounds{};
+    if (on && !systemMakesFullScreen(window_) && SDL_GetDisplayBounds(display(), &bounds) == 0) {
+        // Nobody to ask: the window covers the display itself, and the picture is fitted
+        // into it as into any other size.
+        covering_ = true;
+        SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+        SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 bool WindowPlatform::hasAppStore() const {

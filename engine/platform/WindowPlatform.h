@@ -30,9 +30,17 @@ struct WindowOptions {
     std::string assetRoot = "assets";
     std::string title = "Limelight";
     int width = 800, height = 480;  // the window's first size, in window coordinates
+    // The window opens as large as fits the desktop's usable part (four fifths of its
+    // height, less where the width would not fit), in the shape of the visible area;
+    // width and height above then give only the first shape.
+    bool asLargeAsFits = false;
     // The screen deviceInfo() reports; 0 x 0 reports the desktop's own.
     int screenWidth = 0, screenHeight = 0;
     bool fullScreen = false;
+    // The class the desktop knows the window by (WM_CLASS on X11, the app id on Wayland),
+    // which a desktop entry names as its StartupWMClass so that a dock shows the entry's
+    // icon for the window; empty: the executable's name.
+    std::string windowClass;
     // Automatic: a GPU renderer where there is one, SDL's software renderer otherwise
     // (also when the only OpenGL is a software one). LIMELIGHT_RENDERER=software or
     // =accelerated in the environment overrides Automatic.
@@ -58,7 +66,9 @@ struct WindowOptions {
 // - Escape and the Android back key are the device back key (the system's own handling
 //   of it is switched off). Where the application does not take it, Escape on a desktop
 //   does nothing; on Android the application leaves (BasicPlatform::backKey). F11 toggles full
-//   screen. Closing the window asks the application to exit.
+//   screen: the window manager's, and where there is none that offers it (a bare X server,
+//   a kiosk), the window itself covers the display. Closing the window asks the
+//   application to exit.
 // - Losing focus, being minimised or sent to the background is deactivate; the reverse
 //   is activate; each change of state is reported once.
 // - Orientation changes the system reports are passed to events().orientationChanging;
@@ -82,8 +92,8 @@ public:
     // On Android and iOS, whose applications come from a store; not on a desktop or in a
     // browser.
     bool hasAppStore() const override;
-    // The window takes the shape of the new visible area (its width kept, fitted inside
-    // the desktop), unless it is full screen.
+    // The window takes the shape of the new visible area (as large as fits, or its width
+    // kept, fitted inside the desktop), unless it is full screen.
     void setVisibleArea(int width, int height) override;
     // The display's orientation as SDL reports it; the last one seen where it cannot tell.
     int orientation() const override;
@@ -107,6 +117,7 @@ public:
     void takeInput() { pollEvents(); }
 
     void toggleFullScreen();
+    void setFullScreen(bool on);
     bool fullScreen() const;
     // Ticks whose picture was drawn, and ticks that changed nothing on the screen and so
     // drew nothing.
@@ -136,6 +147,10 @@ private:
     // The window size for an area of the given shape: `width` wide, or smaller so that
     // it fits the desktop's usable part.
     void fitWindow(int width, int areaWidth, int areaHeight);
+    // The window as large as fits the usable part of its display, in the area's shape.
+    void fitLargest(int areaWidth, int areaHeight);
+    // The display the window is on (the first while it cannot tell).
+    int display() const;
     void pollEvents();
     // A finger at (x, y), fractions of the window's width and height, on the stage.
     Point fingerPoint(float x, float y) const;
@@ -159,6 +174,10 @@ private:
     bool started_ = false;
     long long finger_ = 0;  // the touch that is the pointer, while fingerDown_
     bool fingerDown_ = false, mouseDown_ = false, cursorShown_ = true;
+    // Full screen made by covering the display, where no window manager offers it; the
+    // window's place and size before, to go back to.
+    bool covering_ = false;
+    int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
 };
 
 }  // namespace engine
