@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ClassRegistry.h"
+#include "engine/core/Counters.h"
 
 namespace engine {
 
@@ -283,18 +284,12 @@ void checkNesting(const std::map<std::string, const Timeline*>& byName, const st
 }
 
 // Frame script versions, counted across every library of the process.
-std::uint64_t nextScriptsVersion() {
-    static std::uint64_t last = 0;
-    return ++last;
-}
+std::uint64_t nextScriptsVersion() { return ++processCounters.scriptsVersions; }
 
 }  // namespace
 
 SymbolLibrary::SymbolLibrary(std::shared_ptr<const Files> files)
-    : files_(std::move(files)), scriptsVersion_(nextScriptsVersion()) {
-    static std::uint64_t next = 0;
-    serial_ = ++next;
-}
+    : files_(std::move(files)), serial_(++processCounters.librarySerials), scriptsVersion_(nextScriptsVersion()) {}
 
 SymbolLibrary::SymbolLibrary(std::filesystem::path root)
     : SymbolLibrary(std::make_shared<const FolderFiles>(root.string())) {}

@@ -9,17 +9,9 @@
 
 namespace engine {
 
-namespace {
-std::uint64_t offStageScriptRuns = 0;
-}
+std::uint64_t Clip::scriptsRunOffStage() { return processCounters.scriptsRunOffStage; }
 
-std::uint64_t Clip::scriptsRunOffStage() { return offStageScriptRuns; }
-
-namespace {
-std::uint64_t gFrameEntries = 0;
-}
-
-std::uint64_t Clip::frameEntries() { return gFrameEntries; }
+std::uint64_t Clip::frameEntries() { return processCounters.frameEntries; }
 
 namespace {
 ClipPass* gInnermostPass = nullptr;
@@ -56,7 +48,7 @@ void Clip::attachTimeline(const Timeline* timeline, SymbolLibrary* library) {
     current_ = 1;
     playing_ = true;
     ++entries_;
-    ++gFrameEntries;
+    ++processCounters.frameEntries;
     lastEntryTick_ = Stage::globalTick();
     buildFrame(1);
     scriptsPending_ = true;
@@ -137,7 +129,7 @@ void Clip::enterFrame(int frame) {
     scriptsPending_ = false;
     current_ = frame;
     ++entries_;
-    ++gFrameEntries;
+    ++processCounters.frameEntries;
     lastEntryTick_ = Stage::globalTick();
     const Run run = currentRun();
     buildFrame(frame);
@@ -245,7 +237,7 @@ void Clip::runScripts(int frame, const Run& run) {
     for (auto& script : scripts) {
         if (!stillRuns(run)) return;
         if (stage()) seenOnStage_ = true;
-        else if (seenOnStage_) ++offStageScriptRuns;
+        else if (seenOnStage_) ++processCounters.scriptsRunOffStage;
         script(*this);
     }
 }

@@ -13,9 +13,8 @@ std::vector<DisplayObject*>& tickObjects() {
     static std::vector<DisplayObject*> objects;
     return objects;
 }
-std::uint64_t gTickObjectChanges = 0;
 void forgetTicking(DisplayObject* o) {
-    ++gTickObjectChanges;
+    ++processCounters.tickListeningChanges;
     auto& v = tickObjects();
     if (auto it = std::find(v.begin(), v.end(), o); it != v.end()) {
         *it = v.back();
@@ -30,7 +29,7 @@ DisplayObject::~DisplayObject() {
 }
 
 const std::vector<DisplayObject*>& DisplayObject::tickListening() { return tickObjects(); }
-std::uint64_t DisplayObject::tickListeningChanges() { return gTickObjectChanges; }
+std::uint64_t DisplayObject::tickListeningChanges() { return processCounters.tickListeningChanges; }
 
 bool DisplayObject::removeListener(EventType type, ListenerKey key) {
     const bool removed = listeners_.remove(type, key);
@@ -80,8 +79,6 @@ bool DisplayObject::isDescendantOf(const DisplayObject* ancestor) const {
     return false;
 }
 
-std::uint64_t DisplayObject::transformChanges_ = 1;  // above every "never made" 0
-
 Matrix DisplayObject::concatenatedMatrix() const {
     // Good while nothing on the way up took a count after it was made.
     std::uint64_t newest = placedAt_;
@@ -90,7 +87,7 @@ Matrix DisplayObject::concatenatedMatrix() const {
     Matrix m = localMatrix();
     for (const DisplayObject* o = parent_; o; o = o->parent_) m = o->localMatrix() * m;
     concatenated_ = m;
-    concatenatedAt_ = transformChanges_;
+    concatenatedAt_ = processCounters.transformChanges;
     return m;
 }
 
@@ -124,7 +121,7 @@ bool DisplayObject::addListener(EventType type, ListenerKey key, Listener fn, st
     const bool added = listeners_.add(type, key, std::move(fn), std::move(lifetime));
     if (added && type == EventType::Tick && !tickListener_) {
         tickObjects().push_back(this);
-        ++gTickObjectChanges;
+        ++processCounters.tickListeningChanges;
         tickListener_ = true;
     }
     return added;
@@ -164,17 +161,15 @@ Container::~Container() {
     }
 }
 
-std::uint64_t Container::treeChanges_ = 0;
-
 void Container::treeChanged() {
-    const std::uint64_t v = ++treeChanges_;
+    const std::uint64_t v = ++processCounters.treeChanges;
     for (Container* c = this; c; c = c->parent_) c->treeVersion_ = v;
 }
 
 void Container::setFrozen(bool v) {
     if (v == frozen_) return;
     frozen_ = v;
-    ++treeChanges_;
+    ++processCounters.treeChanges;
 }
 
 void DisplayObject::setName(std::string n) {

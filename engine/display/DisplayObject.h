@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Counters.h"
 #include "engine/core/Geometry.h"
 #include "engine/display/Event.h"
 
@@ -141,12 +142,11 @@ private:
         localValid_ = false;
         placed();
     }
-    // The transform or the parent changed: takes a new count (transformChanges_).
-    void placed() { placedAt_ = ++transformChanges_; }
-    static std::uint64_t transformChanges_;
+    // The transform or the parent changed: takes a new count (transformChanges).
+    void placed() { placedAt_ = ++processCounters.transformChanges; }
     std::uint64_t placedAt_ = 0;
     mutable Matrix concatenated_;
-    mutable std::uint64_t concatenatedAt_ = 0;  // transformChanges_ when made; 0: never
+    mutable std::uint64_t concatenatedAt_ = 0;  // transformChanges when made; 0: never
     // The inverse of m, which is concatenatedMatrix() just asked.
     const Matrix& inverseOfConcatenated(const Matrix& m) const;
     mutable Matrix inverse_;
@@ -188,7 +188,7 @@ public:
     // Counts every change of any tree (a child added, removed, moved or renamed) and of
     // any container's freezing, across the process: equal counts mean that every object
     // is still where it was, frozen or not as it was.
-    static std::uint64_t structureChanges() { return treeChanges_; }
+    static std::uint64_t structureChanges() { return processCounters.treeChanges; }
 
     int numChildren() const { return static_cast<int>(children_.size()); }
     // Adds on top (or moves to the top if already a child). Returns the child.
@@ -232,7 +232,6 @@ private:
     friend class DisplayObject;
     friend class Clip;
     void treeChanged();
-    static std::uint64_t treeChanges_;
     std::vector<DisplayPtr> children_;
     bool mouseChildren_ = true;
     bool frozen_ = false;

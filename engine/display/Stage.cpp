@@ -6,7 +6,6 @@
 namespace engine {
 
 namespace {
-std::uint64_t gTick = 0;
 
 // The clips whose playheads move this tick: all but those inside a frozen container, in
 // tree order. Only containers are visited (every clip is one; art and texts are most of
@@ -91,13 +90,12 @@ Hit hitTest(DisplayObject* o, Point stagePt) {
 
 Stage::Stage(double width, double height) : width_(width), height_(height) { markKind(kStageKind); }
 
-std::uint64_t Stage::globalTick() { return gTick; }
+std::uint64_t Stage::globalTick() { return processCounters.ticks; }
 
 void Stage::tick() {
     auto keep = weak_from_this().lock();
     ticks_++;
-    gTick++;
-    const std::uint64_t now = gTick;
+    const std::uint64_t now = ++processCounters.ticks;
 
     // Whether each object is still on this stage (and not frozen) is asked again only
     // when some tree changed since they were gathered: a listener or frame script may

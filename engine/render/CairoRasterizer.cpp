@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "engine/assets/SvgDocument.h"
+#include "engine/core/Counters.h"
 #include "engine/platform/Files.h"
 
 namespace engine {
@@ -73,7 +74,6 @@ private:
 // is only ever found among them.
 struct GameFonts {
     FcConfig* config = nullptr;
-    unsigned generation = 0;  // counts the loads, so rasterisers know to look again
     ~GameFonts() {
         if (config) FcConfigDestroy(config);
     }
@@ -178,7 +178,7 @@ bool loadFonts(const Files& files, const std::string& folder, std::string& error
     GameFonts& fonts = gameFonts();
     if (fonts.config) FcConfigDestroy(fonts.config);
     fonts.config = config;
-    ++fonts.generation;
+    ++processCounters.fontLoads;
     return true;
 }
 
@@ -211,9 +211,9 @@ void CairoRasterizer::forgetFaces() {
 
 CairoRasterizer::Face& CairoRasterizer::face(const TextStyle& style) {
     const GameFonts& fonts = gameFonts();
-    if (fontsGeneration_ != fonts.generation) {
+    if (fontsGeneration_ != processCounters.fontLoads) {
         forgetFaces();
-        fontsGeneration_ = fonts.generation;
+        fontsGeneration_ = processCounters.fontLoads;
     }
     auto key = std::make_pair(style.font, style.bold);
     auto it = faces_.find(key);

@@ -102,7 +102,7 @@ private:
     void forgetFaces();
     Raster drawArt(const ArtRef& art, double sx, double sy);  // positive scales only
     std::map<std::pair<std::string, bool>, Face> faces_;
-    unsigned fontsGeneration_ = 0;  // of the fonts the faces were found among
+    std::uint64_t fontsGeneration_ = 0;  // the fontLoads count the faces were found at
 };
 
 // The pixel rectangle that covers `r` (in unscaled units) once scaled by (sx, sy), with

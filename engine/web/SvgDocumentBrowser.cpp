@@ -1,6 +1,7 @@
 // SVG documents in the browser build: the browser parses them (browser.js) and draws
 // their elements; the ink extents come from the art manifest made natively.
 #include "engine/assets/SvgDocument.h"
+#include "engine/core/Counters.h"
 #include "engine/web/Browser.h"
 
 namespace engine {
@@ -24,8 +25,7 @@ std::shared_ptr<SvgDocument> SvgDocument::load(const Files& files, const std::st
 }
 
 std::shared_ptr<SvgDocument> SvgDocument::fromData(const std::string& data, std::string& error) {
-    static int unnamed = 0;
-    const std::string key = "data/" + std::to_string(++unnamed) + ".svg";
+    const std::string key = "data/" + std::to_string(++processCounters.dataDocuments) + ".svg";
     const int document = limelight_svg_parse(key.c_str(), data.c_str(), int(data.size()));
     if (!document) {
         error = "not an SVG document";

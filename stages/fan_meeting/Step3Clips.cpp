@@ -150,22 +150,21 @@ void wirePose(engine::Clip& pose, const Step3_Limelight::Pose& p) {
 
 }  // namespace
 
-std::uint64_t Step3_Limelight::wiringKey() const {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    mix(treeVersion());
-    mix(engine::Clip::frameEntries());
-    mix(std::uint64_t(currentFrame()));
-    for (const std::string& name : custArray2) mix(std::hash<std::string>{}(name));
-    return h | 1;  // never the "not wired yet" 0
+bool Step3_Limelight::wiredAsNow() const {
+    const WiringKey& k = wiredKey_;
+    return wiredOnce_ && k.tree == treeVersion() && k.frameEntries == engine::Clip::frameEntries() &&
+           k.frame == currentFrame() && k.fans == custArray2;
 }
 
 void Step3_Limelight::wireStageClips() {
     // Wiring gives frame actions to clips the first time it meets them; where nothing moved
     // since the last time there is nothing it has not met.
-    const std::uint64_t key = wiringKey();
-    if (key == wiredKey_) return;
-    wiredKey_ = key;
+    if (wiredAsNow()) return;
+    wiredOnce_ = true;
+    wiredKey_.tree = treeVersion();
+    wiredKey_.frameEntries = engine::Clip::frameEntries();
+    wiredKey_.frame = currentFrame();
+    wiredKey_.fans = custArray2;
     if (currentFrame() == 1) wireArrival();
     else wirePlay();
 }

@@ -212,9 +212,15 @@ private:
     bool rateOnLanding_ = false;
     stage_support::WiredOnce wired_;
     stage_support::WiredOnce sectionsWired_;
-    // What the wiring depends on (the tree below the stage, and where the playheads stand:
-    // any frame entered anywhere counts), as it was when the clips were last wired: the
-    // same again has nothing new to wire.
-    std::uint64_t wiringKey() const;
-    std::uint64_t wiredKey_ = 0;
+    // What the wiring depends on (the tree below the stage, where the playheads stand: any
+    // frame entered anywhere counts, and the fans' order), as it was when the clips were
+    // last wired: the same again has nothing new to wire.
+    struct WiringKey {
+        std::uint64_t tree = 0, frameEntries = 0;
+        int frame = 0;
+        std::vector<std::string> fans;
+    };
+    bool wiredAsNow() const;
+    bool wiredOnce_ = false;
+    WiringKey wiredKey_;
 };

@@ -1,0 +1,7 @@
+#include "engine/core/Counters.h"
+
+namespace engine {
+
+ProcessCounters processCounters;
+
+}  // namespace engine
