@@ -18,12 +18,14 @@ import subprocess
 import sys
 import tempfile
 
-# What web/CMakeLists.txt builds from.
-SOURCES = ["web", "engine", "game", "audio", "screens", "stages", "links", "host", "assets"]
+def sources(source):
+    """The source folders web/CMakeLists.txt may build from: every top-level folder but builds and hidden ones."""
+    return sorted(name for name in os.listdir(source)
+                  if os.path.isdir(os.path.join(source, name)) and not name.startswith((".", "build")))
 
 
 def build(source, copy, deps, manifest, icons, log):
-    for name in SOURCES:
+    for name in sources(source):
         shutil.copytree(os.path.join(source, name), os.path.join(copy, name), symlinks=True)
     folder = os.path.join(copy, "build-web")
     env = dict(os.environ, NODE_PATH=os.environ.get("NODE_PATH", "/usr/share/nodejs"))
