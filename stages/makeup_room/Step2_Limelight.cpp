@@ -66,7 +66,6 @@ void Step2_Limelight::setUpRoom() {
     if (engine::DisplayObject* alert = element("alertAnim")) alert->setVisible(guided_);
     for (const char* name : {"Dlip", "Dblusher", "Dbrush"})
         if (engine::DisplayObject* o = element(name)) o->setX(parkedX);
-    wireClips();
 }
 
 void Step2_Limelight::init() {
@@ -146,7 +145,6 @@ void Step2_Limelight::giftOpened() {
     popWait_ = PopWait::Appear;
     pop->setVisible(true);
     pop->gotoAndStop("appearAnim");
-    wireClips();
     if (engine::Clip* picture = innerPicture()) {
         picture->gotoAndStop(std::string_view(popStr));
         if (popStr == "fr_lipstick") dealLipsticks(picture);
@@ -177,7 +175,6 @@ void Step2_Limelight::popUpCame() {
     if (!pop) return;
     popWait_ = PopWait::Nothing;
     pop->gotoAndStop(std::string_view(popStr));
-    wireClips();
     canPick = true;
     if (popStr == "fr_lipstick") showDealt(pop);
 }
@@ -188,7 +185,6 @@ void Step2_Limelight::closePopUp() {
     popPrevFrame = pop->currentLabel();
     popWait_ = PopWait::Disappear;
     pop->gotoAndStop("disAppearAnim");
-    wireClips();
     if (engine::Clip* picture = innerPicture()) {
         picture->gotoAndStop(std::string_view(popPrevFrame));
         if (popPrevFrame == "fr_lipstick") {
@@ -261,7 +257,6 @@ void Step2_Limelight::dipBrush(const std::string& shade) {
     dipWait_ = DipWait::Brush;
     if (engine::Clip* dip = popPart("brushMc")) {
         dip->gotoAndStop(std::string_view(shade));
-        wireClips();
         if (engine::Clip* tip = childPath(dip, "mc.mc1")) tip->gotoAndStop(std::string_view(shade));
     }
 }
@@ -321,7 +316,6 @@ void Step2_Limelight::dipBlusher(const std::string& colour) {
     dipWait_ = DipWait::Blusher;
     if (engine::Clip* dip = popPart("blusherMc")) {
         dip->gotoAndStop(std::string_view(colour));
-        wireClips();
         if (engine::Clip* tip = childPath(dip, "mc.mc1")) tip->gotoAndStop(std::string_view(colour));
     }
 }
@@ -374,7 +368,6 @@ void Step2_Limelight::paintLips() {
     const int colour = carriedLip->currentFrame();
     pippaWait_ = PippaWait::Lip;
     p->gotoAndStop("lipStickAnim");
-    wireClips();
     engine::Clip* lipMc = childClip(p, "lipMc");
     if (engine::Clip* pick = childClip(lipMc, "mc")) pick->gotoAndStop(colour);
     drop();
@@ -489,7 +482,6 @@ void Step2_Limelight::onRoll(engine::Event& e) { onUp(e); }
 
 void Step2_Limelight::onEnter(engine::Event&) {
     if (left_ || Limelight::Paused) return;
-    wireClips();
     // The pointer shows exactly while nothing is carried: a pause screen shows it for its
     // own buttons, and back here a tool still on the finger hides it again.
     if (engine::Stage* st = pointerStage()) {

@@ -75,9 +75,8 @@ public:
     // An element of the room by name (nearest the room first), or null.
     engine::DisplayObject* element(std::string_view name) const;
     engine::Clip* clip(std::string_view name) const;
-
-protected:
-    void wireNewClips() override { wireClips(); }
+    engine::Clip* pippa() const { return clip("pippa"); }
+    engine::Clip* popMc() const { return clip("popMc"); }
 
 private:
     // What the pop-up, its dipping brush and Pippa wait for; they can run at once (she
@@ -128,26 +127,15 @@ private:
     void showAlert();
 
     // Elements.
-    engine::Clip* pippa() const { return clip("pippa"); }
-    engine::Clip* popMc() const { return clip("popMc"); }
     engine::Clip* popPart(std::string_view name) const;  // a child of the open pop-up
     engine::Clip* innerPicture() const;                  // popMc.innerMc.mc
     static engine::Clip* childClip(engine::DisplayObject* parent, std::string_view name);
     static engine::Clip* childPath(engine::DisplayObject* from, std::string_view path);
     engine::Stage* pointerStage() const;
 
-    // Frame actions for the clips this room drives; each instance is wired once.
-    void wireClips();
-    void wirePippa(engine::Clip& pippa);
-    void wireGift(engine::Clip& gift);
-    void wirePopUp(engine::Clip& pop);
-    void wirePippaParts(engine::Clip& pippa);
-    bool firstTimeWired(engine::DisplayObject* o);
-
     bool guided_ = false;
     bool left_ = false;
     PopWait popWait_ = PopWait::Nothing;
     DipWait dipWait_ = DipWait::Nothing;
     PippaWait pippaWait_ = PippaWait::Nothing;
-    stage_support::WiredOnce wired_;
 };
