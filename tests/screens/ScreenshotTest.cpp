@@ -115,13 +115,9 @@ struct ScreenshotTest : ::testing::Test {
     // From the preloader's start button to the welcome screen.
     void startGame() {
         untilStartIsLive();
-        engine::DisplayObject* start = below(&host(), "bar.bar.start2");
-        ASSERT_TRUE(start);
-        engine::Point p = start->bounds(nullptr).centre();
-        platform.press(p);
-        platform.release(p);
+        ASSERT_TRUE(shell.pressStart());
         platform.tick();
-        game = dynamic_cast<Limelight*>(host().loadedObject.get());
+        game = shell.game();
         ASSERT_TRUE(game);
         ASSERT_EQ(game->MainGameState, "menu");
     }
