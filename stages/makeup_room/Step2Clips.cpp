@@ -68,15 +68,17 @@ void showPatch(engine::Clip* patch, const std::string& shade, bool full) {
     if (engine::Clip* colour = childOf(patch, "colorMc"); colour && full) colour->gotoAndStop(19);
 }
 
-// Pippa's own frames: each animation's moments and its end.
-void pippaActions(engine::SymbolLibrary& lib) {
-    const Actions pippa{lib, "MakeupPippa"};
-    const engine::Timeline* t = pippa.timeline();
-    if (!t) return;
-    auto at = [&](std::string_view label, int n, engine::FrameScript fn) {
-        pippa.at(frameOf(*t, label, n), [fn = std::move(fn)](Step2_Limelight&, engine::Clip& c) { fn(c); });
-    };
-    auto room = [](engine::Clip& c) { return roomOf(c); };
+// Pippa's own frames (MakeupPippa): each animation's moments and its end. `at` puts an
+// action on frame n of the animation at a label.
+struct PippaAt {
+    Actions pippa;
+    const engine::Timeline& t;
+    void operator()(std::string_view label, int n, engine::FrameScript fn) const {
+        pippa.at(frameOf(t, label, n), [fn = std::move(fn)](Step2_Limelight&, engine::Clip& c) { fn(c); });
+    }
+};
+
+void pippaRestAndHair(const PippaAt& at) {
     // At rest.
     at("normal", 1, [](engine::Clip& c) {
         c.stop();
@@ -85,15 +87,17 @@ void pippaActions(engine::SymbolLibrary& lib) {
 
     // Hair: the new style is on from the first frame; on frame 9 she is ready.
     at("hairAnim", 1, [](engine::Clip& c) { showMakeup(c); });
-    at("hairAnim", 9, [room](engine::Clip& c) {
-        if (auto* r = room(c)) r->hairDone();
+    at("hairAnim", 9, [](engine::Clip& c) {
+        if (auto* r = roomOf(c)) r->hairDone();
     });
+}
 
-    // Eye shadow: the old shade on both lids, then the new one over the first lid and,
-    // from frame 20, over the second.
-    at("shadowAnim", 1, [room](engine::Clip& c) {
+// Eye shadow: the old shade on both lids, then the new one over the first lid and,
+// from frame 20, over the second.
+void pippaEyeShadow(const PippaAt& at) {
+    at("shadowAnim", 1, [](engine::Clip& c) {
         showMakeup(c);
-        auto* r = room(c);
+        auto* r = roomOf(c);
         if (!r) return;
         for (const char* name : {"patchMc1", "patchMc2"}) {
             engine::Clip* patch = childOf(&c, name);
@@ -104,43 +108,56 @@ void pippaActions(engine::SymbolLibrary& lib) {
         tipColour(c, r->eyeColor);
         showPatch(childOf(&c, "patchMc1"), r->eyeColor, false);
     });
-    at("shadowAnim", 20, [room](engine::Clip& c) {
-        if (auto* r = room(c)) showPatch(childOf(&c, "patchMc2"), r->eyeColor, false);
+    at("shadowAnim", 20, [](engine::Clip& c) {
+        if (auto* r = roomOf(c)) showPatch(childOf(&c, "patchMc2"), r->eyeColor, false);
     });
-    at("shadowAnim", 38, [room](engine::Clip& c) {
-        if (auto* r = room(c))
+    at("shadowAnim", 38, [](engine::Clip& c) {
+        if (auto* r = roomOf(c))
             if (engine::Clip* slot = childOf(r->popMc(), "brush")) slot->gotoAndStop(1);
     });
-    at("shadowAnim", 39, [room](engine::Clip& c) {
+    at("shadowAnim", 39, [](engine::Clip& c) {
         c.stop();
-        if (auto* r = room(c)) r->eyeShadowDone();
+        if (auto* r = roomOf(c)) r->eyeShadowDone();
     });
     at("eyeOpenAnim", 1, [](engine::Clip& c) { showMakeup(c); });
-    at("eyeOpenAnim", 16, [room](engine::Clip& c) {
+    at("eyeOpenAnim", 16, [](engine::Clip& c) {
         c.stop();
-        if (auto* r = room(c)) r->eyeOpened();
+        if (auto* r = roomOf(c)) r->eyeOpened();
     });
 
-    // Blusher: the second cheek, then the first, a sparkle at each.
-    at("blusherAnim", 1, [room](engine::Clip& c) {
+}
+
+// Blusher: the second cheek, then the first, a sparkle at each.
+void pippaBlusher(const PippaAt& at) {
+    at("blusherAnim", 1, [](engine::Clip& c) {
         showMakeup(c);
-        if (auto* r = room(c)) tipColour(c, r->cheekColor);
+        if (auto* r = roomOf(c)) tipColour(c, r->cheekColor);
     });
     at("blusherAnim", 6, [](engine::Clip& c) { effect(c, "sparkle"); });
     at("blusherAnim", 12, [](engine::Clip& c) { brushBlush(c, "glowMc2"); });
-    at("blusherAnim", 13, [room](engine::Clip& c) {
-        if (auto* r = room(c)) tipColour(c, r->cheekColor);
+    at("blusherAnim", 13, [](engine::Clip& c) {
+        if (auto* r = roomOf(c)) tipColour(c, r->cheekColor);
     });
     at("blusherAnim", 19, [](engine::Clip& c) { effect(c, "sparkle"); });
     at("blusherAnim", 27, [](engine::Clip& c) { brushBlush(c, "glowMc1"); });
-    at("blusherAnim", 28, [room](engine::Clip& c) {
-        if (auto* r = room(c))
+    at("blusherAnim", 28, [](engine::Clip& c) {
+        if (auto* r = roomOf(c))
             if (engine::Clip* slot = childOf(r->popMc(), "blusher")) slot->gotoAndStop(1);
     });
-    at("blusherAnim", 34, [room](engine::Clip& c) {
+    at("blusherAnim", 34, [](engine::Clip& c) {
         c.stop();
-        if (auto* r = room(c)) r->blusherDone();
+        if (auto* r = roomOf(c)) r->blusherDone();
     });
+}
+
+void pippaActions(engine::SymbolLibrary& lib) {
+    const Actions pippa{lib, "MakeupPippa"};
+    const engine::Timeline* t = pippa.timeline();
+    if (!t) return;
+    const PippaAt at{pippa, *t};
+    pippaRestAndHair(at);
+    pippaEyeShadow(at);
+    pippaBlusher(at);
 
     // Every animation shows the session's blush and lips again a little after its start.
     for (const char* label : {"hairAnim", "shadowAnim", "eyeOpenAnim", "blusherAnim"})
@@ -152,7 +169,6 @@ void pippaActions(engine::SymbolLibrary& lib) {
         showMakeup(c);
     });
 }
-
 
 // Children of hers that come and go with her animations: the eye patches, whose fading
 // colour stops on 19, the brush's tip, and the lipstick, which rests on frame 1, shines
