@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "audio/SoundController_Limelight.h"
@@ -186,17 +187,25 @@ std::vector<std::string> Limelight::assetProblems(const engine::SymbolLibrary& l
 }
 
 namespace {
-// The buttons of the screens, each where its screen comes to rest (the last frame). The
-// exit confirmation's are left out (code slides its panel in from above the screen), and
-// so are the credits' two links to the maker's pages, lines of text for grown-ups.
+// The buttons of the screens, each where its screen comes to rest (the last frame), and
+// the exit confirmation's where code brings its sliding panel to rest.
 std::vector<engine::PressTarget> screenButtons() {
-    // Each button by its path of names ("rateTile.BtnRate": on its tile).
-    const std::pair<const char*, std::vector<const char*>> screens[] = {
+    struct Screen {
+        const char* symbol;
+        // Each button by its path of names ("rateTile.BtnRate": on its tile).
+        std::vector<const char*> buttons;
+        std::optional<engine::Point> firstRestsAt = std::nullopt;
+    };
+    const Screen screens[] = {
         {"Welcome_Limelight", {"BtnPlay", "BtnInstruction", "BtnSetting", "BtnClose"}},
         {"Tutorial_Limelight", {"btnStart"}},
         {"Instruction_Limelight", {"BtnBack"}},
         {"SettingScreen_Limelight", {"rateTile.BtnRate", "friendsTile.BtnFacebook", "creditTile.BtnCredit", "BtnBack"}},
-        {"CreditScreen_Limelight", {"BtnBack"}},
+        // The maker's two labels carry no action, but sit on tags that look as if they
+        // could be pressed (the team's name above them is a heading).
+        {"CreditScreen_Limelight", {"BtnBack", "btnLRMUrl", "btnKSPUrl"}},
+        {"ExitScreen_Limelight", {"exitpopup.btnYes", "exitpopup.btnNo"},
+         engine::Point{ExitScreen_Limelight::popupX, ExitScreen_Limelight::popupEndY}},
         {"PauseScreen_Limelight", {"BtnPlay", "BtnHome"}},
         {"YouWin_Limelight", {"BtnPlayAgain"}},
         {"YouLose_Limelight", {"BtnReplay", "BtnPlayAgain"}},
@@ -204,9 +213,9 @@ std::vector<engine::PressTarget> screenButtons() {
                                    "btnGo", "btnClose"}},
     };
     std::vector<engine::PressTarget> out;
-    for (const auto& [screen, buttons] : screens)
+    for (const auto& [screen, buttons, firstRestsAt] : screens)
         for (const char* b : buttons) {
-            engine::PressTarget t{screen, 0, {}};
+            engine::PressTarget t{screen, 0, {}, firstRestsAt};
             for (std::string_view rest = b;;) {
                 const size_t dot = rest.find('.');
                 t.path.emplace_back(std::string(rest.substr(0, dot)), 0);

@@ -32,6 +32,7 @@ std::string shown(double v) {
 DisplayObject* reach(Clip& top, const PressTarget& t, std::string& why) {
     top.gotoAndStop(t.frame > 0 ? t.frame : top.totalFrames());
     DisplayObject* at = &top;
+    bool first = true;
     for (const auto& [name, frame] : t.path) {
         auto* box = dynamic_cast<Container*>(at);
         DisplayObject* next = box ? box->childByName(name) : nullptr;
@@ -40,6 +41,8 @@ DisplayObject* reach(Clip& top, const PressTarget& t, std::string& why) {
             return nullptr;
         }
         if (auto* clip = dynamic_cast<Clip*>(next); clip && frame > 0) clip->gotoAndStop(frame);
+        if (first && t.firstRestsAt) next->setPosition(t.firstRestsAt->x, t.firstRestsAt->y);
+        first = false;
         at = next;
     }
     return at;

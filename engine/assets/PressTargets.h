@@ -4,6 +4,7 @@
 // loads but draws nothing there (a broken size on its document, a blur that spreads it
 // to nothing, a placement off the screen) would leave the child before an invisible
 // button.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,9 @@ struct PressTarget {
     std::string symbol;
     int frame = 0;  // 0: the symbol's last frame, where a screen comes to rest
     std::vector<std::pair<std::string, int>> path;
+    // Where code brings the first child along the path to rest in the symbol, when that
+    // is not where the symbol places it (a panel that slides in from off the screen).
+    std::optional<Point> firstRestsAt;
 };
 
 // The least width and height, in stage units, that a press target must show: about

@@ -88,6 +88,14 @@ const Case kCases[] = {
      {"Cannot load the specified file.", "symbols/screens.json: symbol 'Welcome_Limelight': BtnPlay: draws",
       "art/ui.svg"},
      "event music play"},
+    // Buttons that show only once code has moved them (the exit confirmation's panel
+    // slides in from above the screen), and a credits label squeezed to a line of text.
+    {"ExitYesButtonShrunk", "symbols/screens.json", Damage::Rewrite,
+     "\"name\": \"btnYes\", \"x\": -10, \"y\": 56}|\"name\": \"btnYes\", \"x\": -10, \"y\": 56, \"scale\": 0.2}",
+     true, {"symbols/screens.json: symbol 'ExitScreen_Limelight': exitpopup.btnYes: draws only"}, "event music play"},
+    {"CreditLabelThinAsALine", "symbols/screens.json", Damage::Rewrite,
+     "\"name\": \"btnLRMUrl\"}|\"name\": \"btnLRMUrl\", \"scaleY\": 0.4}", true,
+     {"symbols/screens.json: symbol 'CreditScreen_Limelight': btnLRMUrl: draws only"}, "event music play"},
     // The game's own face: text would come out in another one.
     {"FontTruncated", "fonts/ComicNeue-Bold.otf", Damage::Truncate, "", true,
      {"@/fonts/ComicNeue-Bold.otf: the font file is cut short"}, "event music play"},

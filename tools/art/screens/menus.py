@@ -74,22 +74,27 @@ def build():
     # names each with its licence)
     X, Y, W, H = 110, 40, 580, 400
     a = [panel(svg, 'cre', X, Y, W, H, 'mint', header=70, title='Credits', title_size=44)]
-    a.append(label('Made with love by', 400, 180, 24))
+    a.append(label('Made with love by', 400, 175, 24))
     for x in (176, 624):
-        a.append(sparkle(x, 207, 11, C['sun']))
-    a.append(rect(X + 34, 266, W - 68, 162, rx=22, fill=PALE['mint'], stroke=RIM['mint'], stroke_width=2))
-    a.append(label('With thanks to', 400, 292, 22, fill=RIM['purple']))
+        a.append(sparkle(x, 201, 11, C['sun']))
+    a.append(rect(X + 34, 273, W - 68, 155, rx=22, fill=PALE['mint'], stroke=RIM['mint'], stroke_width=2))
+    a.append(label('With thanks to', 400, 297, 22, fill=RIM['purple']))
     thanks = ('Comic Neue letters by Craig Rozynski (SIL OFL)',
               'FluidR3 instruments by Frank Wen (MIT)',
               'voices made with eSpeak NG',
               'SDL, cairo, librsvg, Ogg Vorbis, fontconfig',
               'and JSON for Modern C++')
     for i, line in enumerate(thanks):
-        a.append(label(line, 400, 320 + i * 23, 19))
+        a.append(label(line, 400, 323 + i * 22, 19))
     svg.add('credits_panel', a)
-    svg.add('credit_team', [text('the Kip Studio team', 36, 400, 219, fill=C['pink'], stroke=PLUM, sw=5)])
-    svg.add('credit_games', [text('Kip Games', 22, 318, 251, fill=PLUM)])
-    svg.add('credit_kids', [text('Kip Kids Club', 22, 492, 251, fill=PLUM)])
+    svg.add('credit_team', [text('the Kip Studio team', 36, 400, 212, fill=C['pink'], stroke=PLUM, sw=5)])
+    # the maker's two labels, each on a tag a finger can cover: 42 high, 18 beyond its name
+    # each side
+    def tag(name, cx, w):
+        return [rect(cx - w / 2, 223, w, 42, rx=21, fill=PALE['mint'], stroke=RIM['mint'], stroke_width=2),
+                text(name, 22, cx, 252, fill=PLUM)]
+    svg.add('credit_games', tag('Kip Games', 318, 136))
+    svg.add('credit_kids', tag('Kip Kids Club', 492, 160))
     svg.add('credit_dot', [circle(400, 244, 4, fill=C['mint'], stroke=PLUM, stroke_width=2)])
     S['CreditTeam'] = symbol(1, [layer('text', gr('art/menus.svg#credit_team'))])
     S['CreditGames'] = symbol(1, [layer('text', gr('art/menus.svg#credit_games'))])
