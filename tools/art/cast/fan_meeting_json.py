@@ -472,11 +472,12 @@ sym("Step3_Limelight", 2, cls="Step3_Limelight", layers=[
                      **OFF_PRESS)),
     L("trail", dict({"symbol": "FanTrail", "name": "scoreTrail", "frames": 2, "x": -200, "y": -200}, **OFF_PRESS)),
     L("aim", dict({"symbol": "FanAim", "name": "scale", "frames": 2, "x": -200, "y": -200}, **OFF_PRESS)),
+    L("popMc", {"symbol": "FanMessage", "name": "popMc", "frames": 1}),
     # The brand logo in the top left corner, above the clock's row: the bottom corners are
-    # the counters, where the fans are tapped.
+    # the counters, where the fans are tapped. Above the opening message, which dims the
+    # stage, so that the logo that shows there answers a press.
     L("logo", {"symbol": "KipLogo_Limelight", "name": "circleLogo", "frames": [1, 2], "x": LOGO_AT[0], "y": LOGO_AT[1],
                "scale": LOGO_SCALE}),
-    L("popMc", {"symbol": "FanMessage", "name": "popMc", "frames": 1}),
     L("levelUp", {"symbol": "LevelUp", "name": "levelUp", "frames": [1, 2]}),
 ])
 

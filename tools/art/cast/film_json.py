@@ -348,10 +348,12 @@ sym("Step5_Limelight", 2, cls="Step5_Limelight", layers=[
                       "y": VIEWFINDER[1]}, **OFF_PRESS)),
     # ---- on both views
 ] + hud_layers("02:00", [1, 2]) + [
-    L("logo", {"symbol": "KipLogo_Limelight", "name": "circleLogo", "frames": [1, 2], "x": 58, "y": 432}),
     L("help", {"symbol": "ButtonHelp", "name": "btnHelp", "frames": 2, "x": 742, "y": 424}),
     L("tutMc", {"symbol": "FilmHelp", "name": "tutMc", "frames": 2}),
     L("story", {"symbol": "StoryPopUp", "name": "popMc", "frames": [1, 2]}),
+    # the brand logo above the story panel, which dims the stage: the logo that shows there
+    # answers a press
+    L("logo", {"symbol": "KipLogo_Limelight", "name": "circleLogo", "frames": [1, 2], "x": 58, "y": 432}),
     L("levelUp", {"symbol": "LevelUp", "name": "levelUp", "frames": [1, 2]}),
 ])
 

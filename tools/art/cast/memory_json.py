@@ -140,9 +140,11 @@ sym("Step4_Limelight", 1, [
     L("tutorial", {"symbol": "MemoryTutorial", "name": "tutorialMc"}),
     # The clock's plate with the stage's own clock text, the bar and the score.
 ] + hud_layers("03:00") + [
-    L("logo", {"symbol": "KipLogo_Limelight", "name": "circleLogo", "x": 58, "y": 432}),
     L("hand", {"symbol": "HintHand", "name": "hand1", "x": PIPPA[0] - 60, "y": 330, "visible": False}),
     L("story", {"symbol": "StoryPopUp", "name": "popMc"}),
+    # the brand logo above the story panel, which dims the stage: the logo that shows there
+    # answers a press
+    L("logo", {"symbol": "KipLogo_Limelight", "name": "circleLogo", "x": 58, "y": 432}),
     L("levelUp", {"symbol": "LevelUp", "name": "levelUp"}),
 ], cls="Step4_Limelight")
 

@@ -460,8 +460,10 @@ sym("Step1_Limelight", 3, cls="Step1_Limelight", layers=[
     L("tutorial", {"symbol": "ShootCamTutorial", "name": "tutorialMc", "frames": 3, "mouseChildren": False}),
     # ---- the clock's plate with the stage's clock text, the bar and the score (not on the close-up)
 ] + hud_layers("03:00", 1, 3) + [
-    L("logo", {"symbol": "KipLogo_Limelight", "name": "circleLogo", "frames": [1, 3], "x": 58, "y": 432}),
     L("story", {"symbol": "StoryPopUp", "name": "popMc", "frames": [1, 3]}),
+    # the brand logo above the story panel, which dims the stage: the logo that shows there
+    # answers a press
+    L("logo", {"symbol": "KipLogo_Limelight", "name": "circleLogo", "frames": [1, 3], "x": 58, "y": 432}),
     L("levelUp", {"symbol": "LevelUp", "name": "levelUp", "frames": [1, 3]}),
 ])
 
