@@ -1,9 +1,18 @@
 // The classes the host can create by name from this module.
 #include <cstring>
 
+#include "contract/Look.h"
+#include "engine/display/Leaves.h"
 #include "game/Limelight.h"
 
 namespace {
+// The game's texts take its face and colour wherever the module runs, also without its
+// host (which hands the same before it loads its symbols).
+[[maybe_unused]] const bool lookHanded = [] {
+    engine::setTextLook({game_look::textFace, game_look::textColor});
+    return true;
+}();
+
 struct ModuleClass {
     const char* name;
     engine::Clip* (*create)();

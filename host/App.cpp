@@ -14,6 +14,7 @@
 #include <malloc.h>
 #endif
 
+#include "contract/Look.h"
 #include "engine/assets/PressTargets.h"
 #include "engine/core/Inspector.h"
 #include "engine/core/PlainFile.h"
@@ -165,6 +166,8 @@ bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::
 
 App::App(engine::Platform& platform, AppOptions options) : platform_(platform), options_(std::move(options)) {
     if (options_.platform.empty()) options_.platform = host_settings::platform;
+    // Before the symbols are loaded: their texts take the game's face and colour.
+    engine::setTextLook({game_look::textFace, game_look::textColor});
 }
 
 App::~App() {

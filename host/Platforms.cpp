@@ -4,6 +4,7 @@
 #include <iostream>
 #include <vector>
 
+#include "contract/Look.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/WindowPlatform.h"
@@ -98,6 +99,7 @@ std::unique_ptr<engine::BasicPlatform> openPlatform(const AppOptions& options, c
         }
     }
     engine::WindowOptions w;
+    w.title = game_look::windowTitle;
     w.assetRoot = assets;
     w.analyticsFile = options.analyticsFile;
     w.analyticsReport = sayOnce;

@@ -29,6 +29,17 @@ bool Graphic::hitShapeLocal(Point local) const {
     return true;
 }
 
+namespace {
+TextLook& look() {
+    static TextLook l;
+    return l;
+}
+}  // namespace
+
+void setTextLook(TextLook l) { look() = std::move(l); }
+
+const TextLook& textLook() { return look(); }
+
 // Texts sit on buttons and panels; like art they pass presses to their owner.
 TextField::TextField() { setMouseEnabled(false); }
 

@@ -47,10 +47,20 @@ private:
 
 enum class TextAlign { Left, Center, Right };
 
+// The face and colour of a text whose style is not told otherwise: the application's,
+// handed before it loads its symbols or makes its texts. Until then the face is empty
+// (the rasteriser's nearest) and the colour black.
+struct TextLook {
+    std::string face;
+    std::uint32_t color = 0x000000;  // RGB
+};
+void setTextLook(TextLook look);
+const TextLook& textLook();
+
 struct TextStyle {
-    std::string font = "Comic Neue";
+    std::string font = textLook().face;
     double size = 24;
-    std::uint32_t color = 0x3B2A4A;  // RGB
+    std::uint32_t color = textLook().color;  // RGB
     TextAlign align = TextAlign::Left;
     bool bold = true;
 };

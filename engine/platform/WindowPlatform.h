@@ -28,7 +28,7 @@ public:
 
 struct WindowOptions {
     std::string assetRoot = "assets";
-    std::string title = "Limelight";
+    std::string title;
     int width = 800, height = 480;  // the window's first size, in window coordinates
     // The window opens as large as fits the desktop's usable part (four fifths of its
     // height, less where the width would not fit), in the shape of the visible area;

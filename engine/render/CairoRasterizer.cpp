@@ -222,7 +222,7 @@ CairoRasterizer::Face& CairoRasterizer::face(const TextStyle& style) {
     FcPattern* want = FcPatternCreate();
     // Among the game's own fonts the nearest is taken, whatever the system has; the
     // system's faces are looked at only when the game has loaded none.
-    std::vector<std::string> families{style.font, "Comic Neue"};
+    std::vector<std::string> families{style.font, textLook().face};
     if (!fonts.config) families.push_back("DejaVu Sans");
     for (const std::string& family : families)
         if (!family.empty()) FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));

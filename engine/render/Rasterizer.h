@@ -73,11 +73,12 @@ public:
 // would run past it (a single longer word runs over). Each line is aligned inside the
 // box's width; the block of lines is centred vertically in the box; nothing is cut at
 // the box's edges. Once the game's own fonts are loaded (loadFonts), the face is the
-// nearest of them to the style's family and weight (else Comic Neue), and no face of
-// the system's is ever used; before that, the style's family, else Comic Neue, else
-// DejaVu Sans as the system has them. Bold unless the style says otherwise. Layout does not depend on the scale (metrics are
-// not hinted), so a text keeps its shape at every display size. Invalid UTF-8 is drawn
-// with replacement characters.
+// nearest of them to the style's family and weight (else to the application's face,
+// textLook), and no face of the system's is ever used; before that, the style's family,
+// else the application's face, else DejaVu Sans as the system has them. Bold unless the
+// style says otherwise. Layout does not depend on the scale (metrics are not hinted),
+// so a text keeps its shape at every display size. Invalid UTF-8 is drawn with
+// replacement characters.
 class CairoRasterizer : public Rasterizer {
 public:
     CairoRasterizer() = default;
