@@ -233,10 +233,13 @@ void Step1_Limelight::directorLine() {
     const int at = random(int(dirExp.size()));
     const std::string line = dirExp[at];
     dirExp.erase(dirExp.begin() + at);
+    awaiting_ = Awaiting::DirectorLine;
     d->gotoAndPlay(line);
 }
 
 void Step1_Limelight::dirGoAhead() {
+    if (awaiting_ != Awaiting::DirectorLine) return;
+    awaiting_ = Awaiting::Nothing;
     if (engine::Clip* d = clip("director")) d->gotoAndStop(1);
     revealCheck();
 }
@@ -541,6 +544,7 @@ void Step1_Limelight::pressCamera(int number) {
     engine::Clip* cam = cameraNamed(first ? "camera" : "camera2");
     if (!cam) return;
     (first ? canPick : canPick1) = false;
+    awaiting_ = Awaiting::Flash;
     ++poseCnt;
     playEffects("click");
     pippaBusy = true;
@@ -581,7 +585,8 @@ void Step1_Limelight::strikePhotoPose() {
 void Step1_Limelight::appearFrame() {
     engine::Clip* preview = clip("camera1");
     const Place* p = place(cameraPosDir);
-    if (!preview || !p) return;
+    if (awaiting_ != Awaiting::Flash || !preview || !p) return;
+    awaiting_ = Awaiting::Print;
     preview->setPosition(p->previewX, p->previewY);
     preview->gotoAndStop(2);
     auto* print = childClip(childClip(preview, "innerCamera"), "mc1");
@@ -590,6 +595,8 @@ void Step1_Limelight::appearFrame() {
 }
 
 void Step1_Limelight::goAhead() {
+    if (awaiting_ != Awaiting::Print) return;
+    awaiting_ = Awaiting::Nothing;
     if (poseCnt >= 1 && poseCnt <= photosToTake)
         if (engine::DisplayObject* strip = element("mc" + std::to_string(poseCnt))) {
             strip->setVisible(true);

@@ -55,7 +55,8 @@ public:
     std::optional<std::string> field(const std::string& name) const override;
 
     // Called by the stage's clips from their frame actions. Each acts only at the moment
-    // the stage waits for it; a stray call changes nothing.
+    // the stage waits for it; a stray call changes nothing. The director's line, the
+    // flash and the print: only when Awaiting names them.
     void popUpDone() override;                     // the story panel has closed
     void posDone();                                // a pose on the posing or zoom view ended
     void dirGoAhead() override;                    // the director's line ended
@@ -85,6 +86,12 @@ protected:
     void pressed(engine::Event& e) override;
 
 private:
+    // The hand-back the stage waits for from the director or the pressed camera: the end
+    // of the director's line (dirGoAhead), the flash of the photo (appearFrame), then its
+    // print shown (goAhead).
+    enum class Awaiting { Nothing, DirectorLine, Flash, Print };
+    Awaiting awaiting_ = Awaiting::Nothing;
+
     // ---- the story
     void storyDelay();
     void showStory(int text);

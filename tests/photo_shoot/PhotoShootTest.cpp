@@ -650,3 +650,49 @@ TEST(PhotoShootCameras, AQuickChildCatchesEveryCameraAndTheShootTakesAboutFourHu
         EXPECT_LE(r.ticks, 430);
     }
 }
+
+// The director's line, the camera's flash and the print each hand back to the stage from
+// a frame action; a call that comes when the stage waits for none of them (a clip that
+// passes its frame again, a double call) leaves the stage as it was: while the camera
+// waits for a press, or once the print of a photo is in the strip and Pippa ends her pose.
+TEST(PhotoShootCameras, AHandBackTheStageDoesNotWaitForChangesNothing) {
+    struct Case {
+        const char* call;
+        void (Step1_Limelight::*handBack)();
+        bool printInTheStrip;
+    };
+    const Case cases[] = {
+        {"dirGoAhead", &Step1_Limelight::dirGoAhead, false},
+        {"goAhead", &Step1_Limelight::goAhead, false},
+        {"dirGoAhead", &Step1_Limelight::dirGoAhead, true},
+        {"appearFrame", &Step1_Limelight::appearFrame, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.call) + (c.printInTheStrip ? ", the print in the strip" : ", the camera waiting"));
+        ShootWorld w(3);
+        w.toPosing();
+        w.toCameras();
+        Step1_Limelight* s = w.stage();
+        w.photo("camera");
+        if (c.printInTheStrip) {
+            w.until([&] { return w.find("mc1") && w.find("mc1")->visible(); }, 200);
+            ASSERT_TRUE(s->pippaBusy && w.frame("camera1") == 1);
+        } else {
+            w.untilPippaIsFree();
+            w.until([&] { return s->canPick && !s->pippaBusy; }, 400);
+            ASSERT_TRUE(s->canPick && !s->pippaBusy);
+        }
+        auto state = [&] {
+            auto playing = [&](const char* path) {
+                auto* clip = dynamic_cast<engine::Clip*>(w.find(path));
+                return clip && clip->isPlaying() ? " playing" : " still";
+            };
+            return "camera 1 out " + std::to_string(s->isBusy) + ", camera at " + std::to_string(w.frame("camera")) +
+                   playing("camera") + ", print at " + std::to_string(w.frame("camera1")) + playing("camera1") +
+                   ", Pippa's pose" + playing("pippa.innerPippa") + ", photos " + std::to_string(s->poseCnt);
+        };
+        const std::string before = state();
+        (s->*c.handBack)();
+        EXPECT_EQ(state(), before);
+    }
+}
