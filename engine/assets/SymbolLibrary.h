@@ -122,11 +122,13 @@ private:
     const Timeline* placedTimeline(const Placement& p);
     std::shared_ptr<Clip> createFrom(const Timeline* tl, const Placement* placedAs);
 
-    struct Pending;
-    // origin: the file each symbol came from, when the text merges several files.
-    void loadText(const std::string& json, const std::string& file, const std::map<std::string, std::string>& origin);
-    void loadParsed(const nlohmann::json& doc, const std::string& file, const std::map<std::string, std::string>& origin);
-    void commit(std::vector<Pending>& batch);
+    // Definitions by symbol name, as read from their files: each file is parsed once,
+    // and the load then sees them all, so that symbols can refer across files.
+    struct Definition;
+    using Definitions = std::map<std::string, Definition, std::less<>>;
+    void readFolderFile(const std::string& file, Definitions& defs, std::vector<std::string>& problems) const;
+    void load(const Definitions& defs);
+    void commit(std::vector<std::unique_ptr<Timeline>>& batch);
 };
 
 }  // namespace engine
