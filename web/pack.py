@@ -1,8 +1,8 @@
 """Packs the assets for the page: pack.py ASSETS MANIFEST OUT FILE_PACKAGER DATA
 
-OUT/assets is a copy of the assets with the symbol files written without indentation
-(the page downloads them) and the art manifest beside them; OUT/fonts holds the faces the
-manifest names, which the page loads before the game starts. Emscripten's file packager
+OUT/assets is a copy of the assets with the symbol files pre-parsed (preparse.py: the
+page reads them without parsing text) and the art manifest beside them; OUT/fonts holds
+the faces the manifest names, which the page loads before the game starts. Emscripten's file packager
 then puts both into DATA (limelight.data), with the script that unpacks it in the
 browser in DATA.js, which the program is linked with. What follows the start
 (packages.py) is taken out of OUT/assets first and goes beside DATA, as
@@ -23,6 +23,7 @@ import sys
 import uuid
 
 import packages
+import preparse
 
 
 def copy_assets(assets, manifest_path, out):
@@ -92,6 +93,7 @@ def main():
     copy_assets(assets, manifest_path, out)
     # Each stage's art and music follow the start in packages of their own, beside it.
     packages.split(out, os.path.dirname(os.path.abspath(data)))
+    preparse.preparse(os.path.join(out, "assets", "symbols"))
     package(packager, out, data)
 
 

@@ -87,8 +87,10 @@ namespace {
 bool listSymbolFiles(const Files& files, const std::string& folder, std::vector<std::string>& found, std::string& why) {
     std::vector<std::string> names;
     if (!files.list(folder, names, why)) return false;
-    for (const std::string& name : names)
-        if (std::filesystem::path(name).extension() == ".json") found.push_back(fileIn(folder, name));
+    for (const std::string& name : names) {
+        const auto ending = std::filesystem::path(name).extension();
+        if (ending == ".json" || ending == ".cbor") found.push_back(fileIn(folder, name));
+    }
     std::sort(found.begin(), found.end());
     return true;
 }
@@ -126,8 +128,8 @@ void SymbolLibrary::readFolderFile(const std::string& file, Definitions& defs, s
         return;
     }
     json doc;
-    if (!symbols::parseSymbolText(text, doc, why)) {
-        problems.push_back(file + ": malformed JSON: " + why);
+    if (!symbols::parseSymbolFile(file, text, doc, why)) {
+        problems.push_back(file + ": " + why);
         return;
     }
     if (!symbols::isSymbolFile(doc)) {
@@ -149,12 +151,18 @@ void SymbolLibrary::loadFile(const std::string& file) {
     if (!safePath(file)) throw AssetError({file + ": reference outside the asset folder"});
     std::string text, why;
     if (!files_->read(file, text, why)) throw AssetError({file + ": " + why});
-    loadText(text, file);
+    json doc;
+    if (!symbols::parseSymbolFile(file, text, doc, why)) throw AssetError({file + ": " + why});
+    loadDocument(doc, file);
 }
 
 void SymbolLibrary::loadText(const std::string& text, const std::string& file) {
     json doc;
     if (std::string why; !symbols::parseSymbolText(text, doc, why)) throw AssetError({file + ": malformed JSON: " + why});
+    loadDocument(doc, file);
+}
+
+void SymbolLibrary::loadDocument(json& doc, const std::string& file) {
     if (!symbols::isSymbolFile(doc)) throw AssetError({file + ": expected an object with a \"symbols\" object"});
     Definitions defs;
     for (auto& [name, def] : doc["symbols"].items()) defs.emplace(name, Definition{std::move(def), file});

@@ -52,8 +52,9 @@ public:
     // Unique to this library in the process (an address can be reused by a later one).
     std::uint64_t serial() const { return serial_; }
 
-    // Loads every *.json file in the folder (relative to root), in name order. Either
-    // everything loads or nothing changes and AssetError lists every problem.
+    // Loads every symbol file in the folder (relative to root), in name order: *.json,
+    // and *.cbor, the same document pre-parsed (docs/assets.md). Either everything loads
+    // or nothing changes and AssetError lists every problem.
     void loadFolder(const std::string& folder);
     void loadFile(const std::string& file);
     // Loads definitions from text; `file` names them in messages.
@@ -127,6 +128,7 @@ private:
     struct Definition;
     using Definitions = std::map<std::string, Definition, std::less<>>;
     void readFolderFile(const std::string& file, Definitions& defs, std::vector<std::string>& problems) const;
+    void loadDocument(nlohmann::json& doc, const std::string& file);
     void load(const Definitions& defs);
     void commit(std::vector<std::unique_ptr<Timeline>>& batch);
 };

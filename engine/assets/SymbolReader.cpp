@@ -40,8 +40,9 @@ enum class Field { Absent, Wrong, Read };
 template <class T>
 Field readField(const json& obj, const char* key, T& out, bool (json::*is)() const noexcept, const char* type,
                 const Problems& pr, const std::string& where) {
-    if (!obj.contains(key)) return Field::Absent;
-    const json& v = obj[key];
+    const auto found = obj.find(key);
+    if (found == obj.end()) return Field::Absent;
+    const json& v = *found;
     if (!(v.*is)()) {
         pr.add(where + ": '" + key + "' must be " + type);
         return Field::Wrong;
@@ -104,6 +105,54 @@ bool parseSymbolText(const std::string& text, json& out, std::string& why) {
     } catch (const json::exception& e) {
         why = e.what();
     }
+    return false;
+}
+
+namespace {
+
+// The document of a pre-parsed file, built as it is read and refused as soon as it nests
+// deeper than the limit, before the reading could go deeper.
+class BoundedDocument : public nlohmann::detail::json_sax_dom_parser<json> {
+public:
+    explicit BoundedDocument(json& out) : json_sax_dom_parser(out) {}
+    bool tooDeep = false;
+    bool start_object(std::size_t n) { return enter() && json_sax_dom_parser::start_object(n); }
+    bool start_array(std::size_t n) { return enter() && json_sax_dom_parser::start_array(n); }
+    bool end_object() { return leave() && json_sax_dom_parser::end_object(); }
+    bool end_array() { return leave() && json_sax_dom_parser::end_array(); }
+
+private:
+    int depth_ = 0;
+    bool enter() {
+        tooDeep = ++depth_ > kMaxJsonDepth;
+        return !tooDeep;
+    }
+    bool leave() {
+        --depth_;
+        return true;
+    }
+};
+
+bool parseSymbolBinary(const std::string& bytes, json& out, std::string& why) {
+    BoundedDocument document(out);
+    try {
+        if (json::sax_parse(bytes.begin(), bytes.end(), &document, json::input_format_t::cbor)) return true;
+    } catch (const json::exception& e) {
+        why = e.what();
+        return false;
+    }
+    why = document.tooDeep ? "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels" : "not a whole document";
+    return false;
+}
+
+}  // namespace
+
+bool isPreParsed(const std::string& file) { return file.size() > 5 && file.compare(file.size() - 5, 5, ".cbor") == 0; }
+
+bool parseSymbolFile(const std::string& file, const std::string& bytes, json& out, std::string& why) {
+    const bool binary = isPreParsed(file);
+    if (binary ? parseSymbolBinary(bytes, out, why) : parseSymbolText(bytes, out, why)) return true;
+    why = (binary ? "malformed CBOR: " : "malformed JSON: ") + why;
     return false;
 }
 

@@ -29,6 +29,14 @@ struct Problems {
 // out of range or nesting deeper than any symbol file needs.
 bool parseSymbolText(const std::string& text, nlohmann::json& out, std::string& why);
 
+// Symbol files come in two forms: text (JSON), and the same document pre-parsed into
+// CBOR, which a page reads without parsing text. A file ending in ".cbor" is of the
+// second; both are checked alike once parsed.
+bool isPreParsed(const std::string& file);
+// Parses either form. False, with why set ("malformed JSON: ...", "malformed CBOR: ..."),
+// for anything but a whole document, or one nested deeper than any symbol file needs.
+bool parseSymbolFile(const std::string& file, const std::string& bytes, nlohmann::json& out, std::string& why);
+
 // Whether a parsed file has the shape of one: an object with a "symbols" object.
 bool isSymbolFile(const nlohmann::json& doc);
 

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "Support.h"
 #include "engine/assets/ClassRegistry.h"
@@ -147,6 +152,105 @@ TEST(LibraryTest, AFolderWithErrorsListsThemAllAndLoadsNothing) {
     EXPECT_EQ(lib.document("outside/x.svg", err), nullptr);
     std::filesystem::remove_all(dir);
     std::filesystem::remove(dir.parent_path() / "limelight_lib_test_stray.json");
+}
+
+namespace {
+// Everything a loaded timeline holds, as text to compare.
+std::string described(const SymbolLibrary& lib) {
+    std::ostringstream o;
+    for (const std::string& name : lib.symbols()) {
+        const Timeline& t = *lib.timeline(name);
+        o << name << " " << t.file << " " << t.className << " " << t.totalFrames << "\n";
+        for (auto& [frame, label] : t.labels) o << " label " << frame << " " << label << "\n";
+        for (auto& layer : t.layers) {
+            o << " layer " << layer.name << "\n";
+            for (auto& p : layer.placements) {
+                o << "  " << int(p.kind) << " " << p.symbol << " " << p.name << " " << p.first << ".." << p.last << " "
+                  << p.visible << p.mouseEnabled.value_or(2) << p.mouseChildren.value_or(2) << " " << p.text << " "
+                  << p.textStyle.font << " " << p.textStyle.size << " " << p.textStyle.color << " " << int(p.textStyle.align)
+                  << p.textStyle.bold << " " << p.textBox.x << " " << p.textBox.y << " " << p.textBox.width << " "
+                  << p.textBox.height;
+                if (p.art) o << " " << p.art->file << "#" << p.art->id << " " << p.art->origin.x << " " << p.art->origin.y;
+                for (auto& k : p.keys)
+                    o << " | " << k.frame << " " << k.x << " " << k.y << " " << k.scaleX << " " << k.scaleY << " "
+                      << k.rotation << " " << k.alpha << " " << (k.tween ? int(*k.tween) : -1);
+                o << "\n";
+            }
+        }
+    }
+    return o.str();
+}
+
+std::string folderProblems(const std::filesystem::path& root) {
+    SymbolLibrary lib(root);
+    try {
+        lib.loadFolder("symbols");
+    } catch (const AssetError& e) {
+        EXPECT_TRUE(lib.symbols().empty());
+        return e.what();
+    }
+    return "";
+}
+}  // namespace
+
+// The page reads the symbol files pre-parsed, as the build writes them: every timeline of
+// the game comes out of them as it comes out of the text, file names aside.
+TEST(LibraryTest, PreParsedSymbolFilesLoadAsTheirText) {
+    const std::filesystem::path assets = LIMELIGHT_ROOT "/assets";
+    const auto dir = std::filesystem::temp_directory_path() / ("limelight_preparsed_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy(assets / "art", dir / "art");
+    std::filesystem::copy(assets / "symbols", dir / "symbols");
+    const std::string command = "python3 " LIMELIGHT_ROOT "/web/preparse.py " + (dir / "symbols").string();
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    ASSERT_FALSE(std::filesystem::exists(dir / "symbols" / "screens.json"));
+    SymbolLibrary text(assets), preParsed(dir);
+    text.loadFolder("symbols");
+    preParsed.loadFolder("symbols");
+    std::string expected = described(text), got = described(preParsed);
+    for (std::size_t at = 0; (at = expected.find(".json ", at)) != std::string::npos;) expected.replace(at, 5, ".cbor");
+    EXPECT_FALSE(text.symbols().empty());
+    EXPECT_TRUE(expected == got) << "the first difference at " << std::mismatch(expected.begin(), expected.end(), got.begin(), got.end()).first - expected.begin();
+    std::filesystem::remove_all(dir);
+}
+
+// A pre-parsed file is checked as strictly as the text: a broken one stops the load,
+// naming the file, and so does anything in it the text may not hold.
+TEST(LibraryTest, ABrokenPreParsedFileIsAnError) {
+    const auto cbor = [](const std::string& text) {
+        const auto bytes = nlohmann::json::to_cbor(nlohmann::json::parse(text));
+        return std::string(bytes.begin(), bytes.end());
+    };
+    const std::string good = cbor(R"({"symbols": {"A": {"frames": 2}}})");
+    struct Case {
+        std::string bytes, expected;
+    };
+    const Case cases[] = {
+        {good.substr(0, good.size() - 1), "symbols/a.cbor: malformed CBOR: "},
+        {good + "\xf6", "symbols/a.cbor: malformed CBOR: "},
+        {"", "symbols/a.cbor: malformed CBOR: "},
+        {"{\"symbols\": {}}", "symbols/a.cbor: malformed CBOR: "},
+        {std::string(5000, '\x81') + "\xf6", "symbols/a.cbor: malformed CBOR: nested deeper than 100 levels"},
+        {"\xc1" + good, "symbols/a.cbor: malformed CBOR: "},  // a tag
+        {cbor(R"([1, 2])"), "symbols/a.cbor: expected an object with a \"symbols\" object"},
+        {cbor(R"({"symbols": {"A": {"frames": 2.0}}})"), "symbols/a.cbor: symbol 'A': 'frames' must be a whole number"},
+        {cbor(R"({"symbols": {"A": {"frames": "2"}}})"), "symbols/a.cbor: symbol 'A': 'frames' must be a whole number"},
+        {cbor(R"({"symbols": {"A": {"layers": [{"placements": [{"symbol": "A"}]}]}}})"),
+         "symbols/a.cbor: symbol 'A': contains itself"},
+        {cbor(R"({"symbols": {"A": {"layers": [{"placements": [{"graphic": "art/shapes.svg#nope"}]}]}}})"),
+         "symbols/a.cbor: symbol 'A': layer 1, placement 1: missing SVG element 'nope' in 'art/shapes.svg'"},
+    };
+    const auto dir = std::filesystem::temp_directory_path() / ("limelight_broken_cbor_" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "symbols");
+        std::filesystem::copy(FIXTURES_DIR "/art", dir / "art");
+        std::ofstream(dir / "symbols" / "a.cbor", std::ios::binary) << c.bytes;
+        const std::string got = folderProblems(dir);
+        EXPECT_NE(got.find(c.expected), std::string::npos) << "expected: " << c.expected << "\ngot: " << got;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 namespace {
