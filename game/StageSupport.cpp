@@ -28,11 +28,6 @@ void playEffect(const Effect* begin, const Effect* end, const std::string& name)
         }
 }
 
-engine::Clip* childClip(engine::DisplayObject* parent, std::string_view name) {
-    auto* box = engine::asContainer(parent);
-    return box ? engine::asClip(box->childByName(name)) : nullptr;
-}
-
 std::string symbolPlaced(const engine::Timeline& timeline, std::string_view name, int frame) {
     for (const engine::Layer& layer : timeline.layers)
         for (const engine::Placement& p : layer.placements)

@@ -30,9 +30,6 @@ struct Effect {
 template <std::size_t N> void playEffect(const Effect (&table)[N], const std::string& name);
 void playEffect(const Effect* begin, const Effect* end, const std::string& name);
 
-// The clip named `name` among parent's own children, or null.
-engine::Clip* childClip(engine::DisplayObject* parent, std::string_view name);
-
 // The symbol a timeline places as `name` on `frame`; empty when it places none there.
 std::string symbolPlaced(const engine::Timeline& timeline, std::string_view name, int frame);
 

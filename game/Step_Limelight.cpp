@@ -4,7 +4,16 @@
 #include <optional>
 
 #include "engine/assets/SymbolLibrary.h"
+#include "engine/core/Random.h"
+#include "engine/display/Clip.h"
 #include "game/Limelight.h"
+
+engine::Clip* Step_Limelight::childClip(engine::DisplayObject* parent, std::string_view name) {
+    auto* box = engine::asContainer(parent);
+    return box ? engine::asClip(box->childByName(name)) : nullptr;
+}
+
+int Step_Limelight::random(int n) { return engine::Random::shared().choice(n); }
 
 Step_Limelight* Step_Limelight::of(engine::DisplayObject* o) {
     for (; o; o = o->parent())

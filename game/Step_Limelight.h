@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/SymbolLibrary.h"
@@ -39,6 +40,11 @@ public:
     // The stage that holds o (o itself or its nearest ancestor that is a stage), or null.
     // Clips' frame scripts reach their stage this way.
     static Step_Limelight* of(engine::DisplayObject* o);
+    // The clip named `name` among parent's own children; null when there is none or no
+    // parent.
+    static engine::Clip* childClip(engine::DisplayObject* parent, std::string_view name);
+    // One of n (0 .. n-1), drawn from the game's one source of random numbers.
+    static int random(int n);
 
 protected:
     // A stage gives the clips on it their frame actions. Once it is started (its level

@@ -4,7 +4,6 @@
 
 #include "audio/SoundController_Limelight.h"
 #include "engine/core/Inspector.h"
-#include "engine/core/Random.h"
 #include "game/Limelight.h"
 #include "game/SymbolScripts.h"
 
@@ -238,7 +237,7 @@ void TimedStep_Limelight::runCountUp() {
         }
         ++levelupCnt;
         if (gameScore - tempScore >= incrCnt) {
-            tempScore += incrCnt + engine::Random::shared().choice(30);
+            tempScore += incrCnt + random(30);
             if (tempScore > gameScore) tempScore = gameScore;
         } else {
             tempScore = gameScore;
@@ -254,7 +253,7 @@ void TimedStep_Limelight::runCountUp() {
         if (!soundFlag) soundFlag = true;
         ++levelupCnt1;
         if (bonusScore - tempScore1 >= incrCnt1) {
-            tempScore1 += incrCnt1 + engine::Random::shared().choice(10);
+            tempScore1 += incrCnt1 + random(10);
             if (tempScore1 > bonusScore) tempScore1 = bonusScore;
         } else {
             tempScore1 = bonusScore;

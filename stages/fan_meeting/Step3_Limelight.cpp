@@ -6,7 +6,6 @@
 
 #include "audio/SoundController_Limelight.h"
 #include "engine/core/Inspector.h"
-#include "engine/core/Random.h"
 #include "engine/display/Leaves.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/Platform.h"
@@ -22,7 +21,6 @@ namespace {
 using stage_support::playSound;
 using stage_support::stopSound;
 
-int random(int n) { return engine::Random::shared().choice(n); }
 
 constexpr int openingTicks = 10;
 constexpr int firstFanTicks = 20;
@@ -525,11 +523,6 @@ void Step3_Limelight::removeLoopSounds() {
 }
 
 // ================================================================ elements
-
-engine::Clip* Step3_Limelight::childClip(engine::DisplayObject* parent, std::string_view name) {
-    auto* box = engine::asContainer(parent);
-    return box ? engine::asClip(box->childByName(name)) : nullptr;
-}
 
 void Step3_Limelight::show(const char* name, const std::string& label) const { show(clip(name), label); }
 

@@ -193,7 +193,6 @@ private:
     engine::Stage* tweenStage() const;
     void show(const char* name, const std::string& label) const;
     void show(engine::Clip* c, const std::string& label) const;
-    static engine::Clip* childClip(engine::DisplayObject* parent, std::string_view name);
     void writeStatus();
     void setBubbleShown(int counter, bool shown);
 

@@ -5,7 +5,6 @@
 
 #include "audio/SoundController_Limelight.h"
 #include "engine/core/Inspector.h"
-#include "engine/core/Random.h"
 #include "engine/display/Leaves.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/Platform.h"
@@ -23,7 +22,6 @@ namespace {
 using stage_support::playSound;
 using stage_support::stopSound;
 
-int random(int n) { return engine::Random::shared().choice(n); }
 
 constexpr int storyDelayTicks = 2;
 constexpr int endLaughTicks = 20;
@@ -531,10 +529,6 @@ void Step5_Limelight::playEffects(const std::string& name) {
 }
 
 // ================================================================ elements
-
-engine::Clip* Step5_Limelight::childClip(engine::DisplayObject* parent, std::string_view name) {
-    return stage_support::childClip(parent, name);
-}
 
 engine::Clip* Step5_Limelight::studioPippa() const { return childClip(clip("pippa"), "innerPippa"); }
 engine::Clip* Step5_Limelight::path() const { return childClip(clip("cameraZoom"), "pippa"); }

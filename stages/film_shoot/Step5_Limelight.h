@@ -116,7 +116,6 @@ private:
     engine::Rect finderArea() const;
     void placeInCorners();
 
-    static engine::Clip* childClip(engine::DisplayObject* parent, std::string_view name);
     void setTakesPresses(const char* name, bool on);
     engine::Stage* pointerStage() const;
 

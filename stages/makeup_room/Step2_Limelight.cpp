@@ -5,7 +5,6 @@
 
 #include "audio/SoundController_Limelight.h"
 #include "engine/core/Inspector.h"
-#include "engine/core/Random.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/Platform.h"
 #include "game/Limelight.h"
@@ -21,7 +20,6 @@ using stage_support::playSound;
 using stage_support::stopSound;
 using stage_support::playMusic;
 
-int random(int n) { return engine::Random::shared().choice(n); }
 
 // Where the guided pointer goes when 3, 2 or 1 tools remain (over the next icon), and
 // where it goes when all are done.
@@ -551,10 +549,6 @@ engine::DisplayObject* Step2_Limelight::element(std::string_view name) const {
 }
 
 engine::Clip* Step2_Limelight::clip(std::string_view name) const { return engine::asClip(element(name)); }
-
-engine::Clip* Step2_Limelight::childClip(engine::DisplayObject* parent, std::string_view name) {
-    return stage_support::childClip(parent, name);
-}
 
 engine::Clip* Step2_Limelight::childPath(engine::DisplayObject* from, std::string_view path) {
     auto* box = engine::asContainer(from);

@@ -129,7 +129,6 @@ private:
     // Elements.
     engine::Clip* popPart(std::string_view name) const;  // a child of the open pop-up
     engine::Clip* innerPicture() const;                  // popMc.innerMc.mc
-    static engine::Clip* childClip(engine::DisplayObject* parent, std::string_view name);
     static engine::Clip* childPath(engine::DisplayObject* from, std::string_view path);
     engine::Stage* pointerStage() const;
 

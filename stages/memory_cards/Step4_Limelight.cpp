@@ -4,7 +4,6 @@
 
 #include "audio/SoundController_Limelight.h"
 #include "engine/core/Inspector.h"
-#include "engine/core/Random.h"
 #include "game/Limelight.h"
 #include "game/StageSupport.h"
 #include "game/StoryPanel.h"
@@ -18,7 +17,6 @@ namespace {
 using stage_support::playSound;
 using stage_support::stopSound;
 
-int random(int n) { return engine::Random::shared().choice(n); }
 
 // Where the tick and cross marks show; anywhere else they are out of sight.
 constexpr double markX = 393.75, markY = 278.3, markHidden = -500;
@@ -469,10 +467,6 @@ void Step4_Limelight::playEffects(const std::string& name) {
 }
 
 // ================================================================ elements
-
-engine::Clip* Step4_Limelight::childClip(engine::DisplayObject* parent, std::string_view name) {
-    return stage_support::childClip(parent, name);
-}
 
 engine::Clip* Step4_Limelight::row() const { return childClip(clip("frameMc"), "mc"); }
 

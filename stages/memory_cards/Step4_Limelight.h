@@ -100,7 +100,6 @@ private:
     int cardCount() const;
     engine::Clip* hint() const;            // bubbleD.hint
     engine::Clip* storyPanel() const;      // popMc.mc
-    static engine::Clip* childClip(engine::DisplayObject* parent, std::string_view name);
     void showCardPose(engine::Clip* card, const std::string& label);
     void showMark(const char* name);  // the tick or cross mark over the cards
     void hideMark(const char* name);

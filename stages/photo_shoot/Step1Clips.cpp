@@ -12,7 +12,7 @@
 namespace {
 
 using Actions = stage_support::StageActions<Step1_Limelight>;
-using stage_support::childClip;
+constexpr auto childClip = &Step_Limelight::childClip;
 using stage_support::stopSound;
 
 // Whether c is its parent's child `name` and that parent an instance of `holder`.

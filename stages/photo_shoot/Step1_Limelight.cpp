@@ -4,7 +4,6 @@
 
 #include "audio/SoundController_Limelight.h"
 #include "engine/core/Inspector.h"
-#include "engine/core/Random.h"
 #include "engine/display/Leaves.h"
 #include "game/Limelight.h"
 #include "game/StageSupport.h"
@@ -20,7 +19,6 @@ using stage_support::playSound;
 using stage_support::stopSound;
 using stage_support::playMusic;
 
-int random(int n) { return engine::Random::shared().choice(n); }
 
 // The stage's views are its frames.
 constexpr int posingView = 1, zoomView = 2, cameraView = 3;
@@ -749,10 +747,6 @@ void Step1_Limelight::removeLoopSounds() {
 }
 
 // ================================================================ elements
-
-engine::Clip* Step1_Limelight::childClip(engine::DisplayObject* parent, std::string_view name) {
-    return stage_support::childClip(parent, name);
-}
 
 engine::Clip* Step1_Limelight::storyPanel() const { return childClip(clip("popMc"), "mc"); }
 engine::Clip* Step1_Limelight::innerPippa() const {

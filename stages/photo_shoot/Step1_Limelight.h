@@ -131,7 +131,6 @@ private:
     engine::Clip* zoomPippa() const;   // zoomMc.mc.innerMc
     engine::Clip* zoomClip() const;    // zoomMc.mc
     engine::Clip* cameraNamed(const std::string& name) const;
-    static engine::Clip* childClip(engine::DisplayObject* parent, std::string_view name);
     void setTakesPresses(const char* name, bool on);
     void setTimer(engine::Clip* camera, const std::string& text);
     std::string drawPlace(const std::string& other);
