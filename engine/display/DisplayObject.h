@@ -12,7 +12,10 @@ namespace engine {
 
 class Clip;
 class Container;
+class Graphic;
+class Picture;
 class Stage;
+class TextField;
 
 // Anything in the display tree. The tree owns its children through shared pointers;
 // every other reference to a display object should be a weak pointer, which turns empty
@@ -36,6 +39,10 @@ public:
     inline const Container* asContainer() const;
     inline Clip* asClip();  // defined in Clip.h
     inline const Clip* asClip() const;
+    // The leaves that draw (defined in Leaves.h).
+    inline const Graphic* asGraphic() const;
+    inline const TextField* asTextField() const;
+    inline const Picture* asPicture() const;
 
     // Transform. Setting any of these from code takes the object out of its timeline's
     // keyframe animation (the timeline no longer moves it).
@@ -128,7 +135,8 @@ protected:
     friend class Container;
     virtual void addedToParent() {}
     void touchContent() { ++contentVersion_; }
-    static constexpr std::uint8_t kContainerKind = 1, kClipKind = 2, kStageKind = 4;
+    static constexpr std::uint8_t kContainerKind = 1, kClipKind = 2, kStageKind = 4, kGraphicKind = 8,
+                                  kTextKind = 16, kPictureKind = 32;
     void markKind(std::uint8_t k) { kind_ |= k; }
     void setTag(std::uint8_t t) { tag_ = t; }
 

@@ -13,6 +13,7 @@ Graphic::Graphic(ArtRef art) : Graphic(std::make_shared<const ArtRef>(std::move(
 Graphic::Graphic(std::shared_ptr<const ArtRef> art) : art_(std::move(art)) {
     static const auto none = std::make_shared<const ArtRef>();
     if (!art_) art_ = none;
+    markKind(kGraphicKind);
     setMouseEnabled(false);
 }
 
@@ -41,7 +42,10 @@ void setTextLook(TextLook l) { look() = std::move(l); }
 const TextLook& textLook() { return look(); }
 
 // Texts sit on buttons and panels; like art they pass presses to their owner.
-TextField::TextField() { setMouseEnabled(false); }
+TextField::TextField() {
+    markKind(kTextKind);
+    setMouseEnabled(false);
+}
 
 void TextField::setText(std::string t) {
     if (t == text_) return;
@@ -62,6 +66,7 @@ void TextField::setBox(Rect b) {
 Picture::Picture(int width, int height, std::vector<std::uint32_t> pixels)
     : width_(width < 0 ? 0 : width), height_(height < 0 ? 0 : height), pixels_(std::move(pixels)) {
     pixels_.resize(size_t(width_) * size_t(height_), 0);
+    markKind(kPictureKind);
     setMouseEnabled(false);
 }
 

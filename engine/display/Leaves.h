@@ -98,4 +98,14 @@ private:
     std::vector<std::uint32_t> pixels_;
 };
 
+inline const Graphic* DisplayObject::asGraphic() const {
+    return (kind_ & kGraphicKind) ? static_cast<const Graphic*>(this) : nullptr;
+}
+inline const TextField* DisplayObject::asTextField() const {
+    return (kind_ & kTextKind) ? static_cast<const TextField*>(this) : nullptr;
+}
+inline const Picture* DisplayObject::asPicture() const {
+    return (kind_ & kPictureKind) ? static_cast<const Picture*>(this) : nullptr;
+}
+
 }  // namespace engine

@@ -11,7 +11,10 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/display/DisplayObject.h"
+#include "engine/render/Damage.h"
+#include "engine/render/LeafWalk.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/Textures.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -46,6 +49,11 @@ class SvgDocument;
 //   are baked from the texture's own pixels, read back, so no second copy is kept.
 // - Textures are straight-alpha (SDL's blend modes expect that); drawn over an all-zero
 //   target the result is premultiplied, the format pictures keep.
+//
+// One walk of the tree (LeafWalk.h) lists a frame's leaves; the list is drawn, and it
+// gives the picture's items, from which the changed regions follow (Damage.h, a function
+// of the two lists alone). The textures, their faded copies and the budget are the
+// cache's (Textures.h); the ways a texture reaches the output are in Blit.cpp.
 class Renderer {
 public:
     struct Stats {
@@ -82,9 +90,7 @@ public:
     // `damaged` receives the output rectangles drawn. Where there is no previous picture
     // at this size and background, or most of it changed, everything is drawn and
     // `damaged` holds the whole output; the result is the same picture drawStage draws.
-    struct PixelRect {
-        int x = 0, y = 0, w = 0, h = 0;
-    };
+    using PixelRect = engine::PixelRect;
     void drawChanges(const Stage& stage, int outputWidth, int outputHeight, std::uint32_t background,
                      std::vector<PixelRect>& damaged);
     // Forgets the previous picture (the output lost it): the next drawChanges draws all.
@@ -114,68 +120,26 @@ public:
     SDL_Renderer* sdl() const { return sdl_; }
 
 private:
-    struct Fade {
-        SDL_Texture* texture = nullptr;
-        std::uint64_t lastUsed = 0;
-    };
-    // A raster resampled (smoothly) to the transform one object draws it at, in output
-    // pixels: the software renderer's own rotation and triangles pick the nearest pixel,
-    // which makes a staircase of every edge. Kept while the object keeps its transform
-    // (or only moves by whole pixels), so a still or sliding part is not resampled again.
-    struct Turned {
-        SDL_Texture* texture = nullptr;
-        int capacityW = 0, capacityH = 0;  // of the texture
-        int w = 0, h = 0;                  // the part in use
-        int x = 0, y = 0;                  // where it lands, less the transform's whole pixels
-        double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0;  // the transform, less those
-        std::uint8_t alpha = 0;
-        std::uint64_t lastUsed = 0;
-    };
-    struct Texture {
-        SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
-        double left = 0, top = 0;  // raster space of pixel (0, 0)
-        double scaleX = 1, scaleY = 1;  // raster scale
-        bool opaque = false;
-        std::map<std::uint8_t, Fade> fades;
-        std::map<const DisplayObject*, Turned> turned;  // by the object drawing it
-        std::uint64_t lastUsed = 0, version = 0;
-        bool transient = false;  // a raster at a step scale, for objects being scaled
-        std::size_t bytes = 0;
-    };
+    // Errors below this (in target pixels) count as exact.
+    static constexpr double kExact = 0.5;
     using ScaleKey = std::pair<std::int64_t, std::int64_t>;
-    struct ArtEntry {
-        std::weak_ptr<const SvgDocument> document;
-        Texture tex;
-    };
-    struct ObjectEntry {
-        std::weak_ptr<DisplayObject> object;
-        Texture tex;
-    };
     struct NodeScale {
         std::weak_ptr<DisplayObject> object;
         ScaleKey scale;
         std::uint64_t frame = 0;
         bool settled = true;  // as decided at that frame (an object visited twice in one)
     };
-    // One drawn leaf of a picture: what it is, a hash of how it is drawn (transform, alpha,
-    // content) and its box on the output.
-    struct Item {
-        const DisplayObject* id = nullptr;
-        std::uint64_t hash = 0;
-        Rect box;
-    };
-    // The leaves drawStage would draw now, in drawing order; false when the box of one
+    // The leaves a walk from root meets, into leaves_.
+    void gatherLeaves(const DisplayObject& root, const Matrix& view, bool own);
+    // What leaves_ put on the output, in drawing order; false when the box of one
     // cannot be told before it is drawn (a text not drawn yet with this content).
-    bool collect(const Stage& stage, const Matrix& view, std::vector<Item>& out) const;
-    void collectNode(const DisplayObject& o, const Matrix& parent, double alpha, std::vector<Item>& out,
-                     bool& complete) const;
-    // The output rectangles where the picture changed from items_ to `now`; false when
-    // it is simpler to draw everything.
-    bool damage(const std::vector<Item>& now, int outputWidth, int outputHeight, std::vector<PixelRect>& out) const;
+    bool collect(std::vector<PictureItem>& out) const;
+    // The item one leaf draws; false when it draws nothing.
+    bool itemOf(const DrawnLeaf& leaf, PictureItem& item, bool& complete) const;
+    // Draws leaves_ inside clip_.
+    void drawLeaves();
     void beginFrame(int outputWidth, int outputHeight);
     void prepareOutput(int outputWidth, int outputHeight);
-    void visit(const DisplayObject& o, const Matrix& m, double alpha, bool own);
     void drawGraphic(const Graphic& g, const Matrix& m, double alpha);
     void drawText(const TextField& t, const Matrix& m, double alpha);
     void drawPicture(const Picture& p, const Matrix& m, double alpha);
@@ -183,17 +147,28 @@ private:
     // `size`; `settled` tells whether the object kept that scale since its last draw.
     bool rasterScale(const DisplayObject& o, const Matrix& m, const Rect& size, ScaleKey& exact, ScaleKey& step,
                      bool& settled);
+    // Draws t by the cheapest path that is exact: a plain or scaled copy for a transform
+    // that keeps the axes, else a rotated copy or triangles (smoothly resampled on the
+    // software renderer).
     void blit(Texture& t, const Matrix& rasterToTarget, double alpha);
-    bool upload(Texture& t, const engine::Raster& r, bool premultiplied);
-    SDL_Texture* faded(Texture& t, std::uint8_t a);
+    void blitAxisAligned(Texture& t, SDL_Texture* tex, const Matrix& a, std::uint8_t alpha);
+    // False when the transform is not a rotation this path draws.
+    bool blitRotated(const Texture& t, SDL_Texture* tex, const Matrix& a);
+    void blitTriangles(const Texture& t, SDL_Texture* tex, const Matrix& a, std::uint8_t alpha);
     // Draws t under a transform that turns or skews it, on the software renderer.
     void drawTurned(Texture& t, const Matrix& rasterToTarget, std::uint8_t alpha);
-    void release(Texture& t);
+    // Resamples t under `rest` into tu's pixels: bw by bh of them from the point (x0, y0)
+    // of rest's space on; false when SDL could not.
+    bool resampleInto(Texture& t, Turned& tu, const Matrix& rest, std::uint8_t alpha, double x0, double y0, int bw,
+                      int bh);
+    // Makes tu's texture hold at least bw by bh pixels.
+    bool makeRoom(Texture& t, Turned& tu, int bw, int bh);
     void endFrame();
 
     SDL_Renderer* sdl_;
     Rasterizer& rasterizer_;
     bool software_ = false, caching_ = true;
+    TextureCache cache_;
     int maxSide_ = Rasterizer::maxSide;
     Rect clip_;
     Rect output_;  // the target's pixels being drawn (the whole output, or the clip of a draw)
@@ -205,10 +180,11 @@ private:
     bool waitingForArt_ = false;              // the latest frame left out art not ready yet
     // Art rasters that came back pending: forgotten before the next frame, so they are
     // asked for again rather than kept empty.
-    std::vector<std::tuple<const SvgDocument*, std::string, std::int64_t, std::int64_t>> pendingArt_;
+    std::vector<TextureCache::ArtKey> pendingArt_;
     std::vector<const DisplayObject*> standIns_;  // and which objects it drew so
     double capArea_ = 0;                      // output pixels, for the raster size cap
-    std::vector<Item> items_;                 // the picture the output holds
+    std::vector<DrawnLeaf> leaves_;           // the frame's leaves, as the walk met them
+    std::vector<PictureItem> items_;          // the picture the output holds
     // Objects last drawn by a scaled copy: SDL resamples a clipped scaled copy a little
     // differently, so one that a changed region cuts is drawn again whole.
     std::unordered_set<const DisplayObject*> scaledCopies_;
@@ -217,9 +193,6 @@ private:
     std::uint32_t itemsBackground_ = 0;
     bool dropUndrawn_ = false;
     Stats stats_;
-    std::map<std::tuple<const SvgDocument*, std::string, std::int64_t, std::int64_t>, ArtEntry> art_;
-    std::map<std::tuple<const DisplayObject*, std::int64_t, std::int64_t>, ObjectEntry> texts_;
-    std::map<const DisplayObject*, ObjectEntry> pictures_;
     std::unordered_map<const DisplayObject*, NodeScale> nodes_;
 };
 
