@@ -29,6 +29,48 @@ bool usableScale(double sx, double sy) {
     return std::isfinite(sx) && std::isfinite(sy) && std::fabs(sx) > 1e-6 && std::fabs(sy) > 1e-6;
 }
 
+namespace {
+
+// A paragraph broken at spaces into rows no wider than `width` (a word wider than that
+// keeps a row of its own).
+void wrapParagraph(TextMeasure& measure, const std::string& para, double width, std::vector<std::string>& rows) {
+    std::string cur;
+    size_t p = 0;
+    while (p <= para.size()) {
+        size_t sp = para.find(' ', p);
+        std::string word = para.substr(p, sp == std::string::npos ? std::string::npos : sp - p);
+        std::string candidate = cur.empty() ? word : cur + " " + word;
+        if (!cur.empty() && measure.advance(candidate) > width) {
+            rows.push_back(cur);
+            cur = word;
+        } else {
+            cur = candidate;
+        }
+        if (sp == std::string::npos) break;
+        p = sp + 1;
+    }
+    rows.push_back(cur);
+}
+
+// The length of the UTF-8 sequence at p[i] (of n bytes) when it is a whole, shortest
+// one of a character other than NUL (which would end the C string), else 0.
+int utf8Sequence(const unsigned char* p, size_t i, size_t n) {
+    unsigned char c = p[i];
+    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (len == 0 || i + len > n) return 0;
+    std::uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    for (int k = 1; k < len; ++k) {
+        if ((p[i + k] & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (p[i + k] & 0x3F);
+    }
+    // Overlong forms, surrogates, out of range, and NUL.
+    const bool overlong = (len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
+    if (overlong || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF || cp == 0) return 0;
+    return len;
+}
+
+}  // namespace
+
 Rect layoutText(TextMeasure& measure, const std::string& text, const TextStyle& style, const Rect& box,
                 std::vector<TextLine>& lines) {
     std::vector<std::string> rows;
@@ -37,26 +79,8 @@ Rect layoutText(TextMeasure& measure, const std::string& text, const TextStyle& 
         size_t nl = text.find('\n', start);
         std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
         if (!para.empty() && para.back() == '\r') para.pop_back();
-        if (box.width > 0) {
-            std::string cur;
-            size_t p = 0;
-            while (p <= para.size()) {
-                size_t sp = para.find(' ', p);
-                std::string word = para.substr(p, sp == std::string::npos ? std::string::npos : sp - p);
-                std::string candidate = cur.empty() ? word : cur + " " + word;
-                if (!cur.empty() && measure.advance(candidate) > box.width) {
-                    rows.push_back(cur);
-                    cur = word;
-                } else {
-                    cur = candidate;
-                }
-                if (sp == std::string::npos) break;
-                p = sp + 1;
-            }
-            rows.push_back(cur);
-        } else {
-            rows.push_back(para);
-        }
+        if (box.width > 0) wrapParagraph(measure, para, box.width, rows);
+        else rows.push_back(para);
         if (nl == std::string::npos) break;
         start = nl + 1;
     }
@@ -84,19 +108,7 @@ std::string validUtf8(const std::string& s) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     size_t n = s.size(), i = 0;
     while (i < n) {
-        unsigned char c = p[i];
-        int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        bool ok = len > 0 && i + len <= n;
-        std::uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-        for (int k = 1; ok && k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (p[i + k] & 0x3F);
-        }
-        // Overlong forms, surrogates, out of range, and NUL (which would end the C string).
-        if (ok && ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) ||
-                   (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF || cp == 0))
-            ok = false;
-        if (ok) {
+        if (const int len = utf8Sequence(p, i, n)) {
             out.append(s, i, len);
             i += len;
         } else {
