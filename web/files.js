@@ -5,8 +5,8 @@
 // picture of it is drawn once it is prepared, and the game waits for it behind a short
 // loading bar; a recording of it starts when it is there.
 Module['LimelightFiles'] = (function () {
-  var RETRY_MS = 3000;
   var listing = null, toCome = {}, received = 0, total = 0, allArrived = null;
+  var trouble = null;  // the package that failed to come: {error, resume}
   var current = {got: 0, size: 0};  // the package on its way now
   var listeners = [];
 
@@ -26,32 +26,11 @@ Module['LimelightFiles'] = (function () {
     return listing;
   }
 
-  // The package's bytes, with the bar following them as they come.
-  function download(p) {
-    return fetch(p.file).then(function (response) {
-      if (!response.ok) throw new Error(p.file + ': ' + response.status);
-      if (!response.body || !response.body.getReader) return response.arrayBuffer();
-      var reader = response.body.getReader(), parts = [], got = 0;
-      function next() {
-        return reader.read().then(function (step) {
-          if (step.done) return;
-          parts.push(step.value);
-          got += step.value.length;
-          received += step.value.length;
-          current = {got: got, size: p.size};
-          return next();
-        });
-      }
-      return next().then(function () {
-        received -= got;
-        var all = new Uint8Array(got), at = 0;
-        parts.forEach(function (part) { all.set(part, at); at += part.length; });
-        return all.buffer;
-      });
-    }).then(function (buffer) {
-      if (buffer.byteLength !== p.size) throw new Error(p.file + ': ' + buffer.byteLength + ' bytes of ' + p.size);
-      return buffer;
-    });
+  // The package's bytes, checked against its length and SHA-256, with the bar following
+  // them as they come.
+  function download(p, again) {
+    current = {got: 0, size: p.size};
+    return Module['fetchChecked'](p.file, p, again, function (got) { current = {got: got, size: p.size}; });
   }
 
   function store(p, buffer) {
@@ -66,15 +45,18 @@ Module['LimelightFiles'] = (function () {
     return Promise.all(listeners.map(function (l) { return l(p); }));
   }
 
-  // One package after another; one that fails is asked for again a little later (a
-  // tablet that lost its network for a moment), so the game never stays without it.
+  // One package after another. One that fails (the network lost, or its bytes damaged on
+  // the way) holds the rest back until retry() is called (the page's Try again): then it
+  // is asked of the server anew, and the others follow it as before.
   function fetchAll() {
     var chain = Promise.resolve();
     read().packages.forEach(function (p) {
-      chain = chain.then(function again() {
-        return download(p).then(function (buffer) { return store(p, buffer); }, function (e) {
-          console.warn('limelight: ' + e + '; trying again');
-          return new Promise(function (r) { setTimeout(r, RETRY_MS); }).then(again);
+      chain = chain.then(function again(retried) {
+        return download(p, retried === true).then(function (buffer) { return store(p, buffer); }, function (e) {
+          console.warn('limelight: ' + e);
+          return new Promise(function (resume) { trouble = {error: e, resume: resume}; }).then(function () {
+            return again(true);
+          });
         });
       });
     });
@@ -90,6 +72,15 @@ Module['LimelightFiles'] = (function () {
     // waits for: they come in the order they are played).
     currentProgress: function () { return current.size ? Math.min(1, current.got / current.size) : 0; },
     onArrival: function (listener) { listeners.push(listener); },
+    // Why the package on its way failed to come (an Error, `damaged` when it came but
+    // not as it should), or null.
+    failure: function () { return trouble && trouble.error; },
+    // The package that failed is asked for again; the rest follow it.
+    retry: function () {
+      var t = trouble;
+      trouble = null;
+      if (t) t.resume();
+    },
     start: function () {
       if (!allArrived) allArrived = fetchAll();
       return allArrived;

@@ -3,11 +3,12 @@
     make_site.py BUILD ICONS SW SITE
 
 BUILD holds what Emscripten made (limelight.html, .js, .wasm, .data) and the packages
-that follow the start (packages.py: limelight-NAME.data), ICONS the icons
-drawn from the game's art (icon-192.png, icon-512.png, icon-maskable-512.png,
-apple-touch-icon.png), SW the service worker's source. SITE is made anew: index.html and
-the program, the web app manifest and the icons, and the service worker, whose cache is
-named after a hash of all the others and lists exactly them, each with its SHA-256.
+that follow the start (packages.py: limelight-NAME.data), ICONS the icons drawn from the
+game's art (icon-192.png, icon-512.png, icon-maskable-512.png, apple-touch-icon.png), SW
+the service worker's source. SITE is made anew: index.html (told the length and SHA-256
+of each file of the start, which it checks as they come) and the program, the web app
+manifest and the icons, and the service worker, whose cache is named after a hash of all
+the others and lists exactly them, each with its SHA-256.
 
 Nothing in SITE depends on where or when it was built: the same sources give the same
 bytes, and so the same cache name.
@@ -15,6 +16,7 @@ bytes, and so the same cache name.
 import hashlib
 import json
 import os
+import re
 import shutil
 import sys
 
@@ -48,6 +50,27 @@ def manifest():
     }
 
 
+# The page's list of the files of the start, which it fetches and checks itself.
+START_FILES = re.compile(r'(<script id="start-files" type="application/json">)(.*?)(</script>)', re.S)
+
+
+def write_page(source, work):
+    """index.html: the page, told the length and the SHA-256 of each file of the start."""
+    with open(source, encoding="utf-8") as f:
+        page = f.read()
+    found = START_FILES.search(page)
+    if not found:
+        raise SystemExit("make_site.py: %s lists no files of the start" % source)
+    start = {}
+    for name in json.loads(found.group(2)):
+        with open(os.path.join(work, name), "rb") as f:
+            data = f.read()
+        start[name] = {"size": len(data), "sha256": hashlib.sha256(data).hexdigest()}
+    page = page[:found.start(2)] + json.dumps(start, separators=(",", ":")) + page[found.end(2):]
+    with open(os.path.join(work, "index.html"), "w", encoding="utf-8") as f:
+        f.write(page)
+
+
 def main():
     if len(sys.argv) != 5:
         raise SystemExit(__doc__.strip())
@@ -57,9 +80,9 @@ def main():
     work = site.rstrip("/") + ".new"
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(os.path.join(work, "icons"))
-    shutil.copyfile(os.path.join(build, "limelight.html"), os.path.join(work, "index.html"))
     for name in PROGRAM + packages.file_names():
         shutil.copyfile(os.path.join(build, name), os.path.join(work, name))
+    write_page(os.path.join(build, "limelight.html"), work)
     for name in [i[0] for i in ICONS] + [APPLE_ICON]:
         shutil.copyfile(os.path.join(icons, name), os.path.join(work, "icons", name))
     with open(os.path.join(work, "manifest.webmanifest"), "w", encoding="utf-8") as f:

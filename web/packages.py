@@ -6,15 +6,17 @@
 OUT/assets is the packed copy of the assets (pack.py). The files of each package below
 are moved out of it into SITE/limelight-NAME.data, one file after another, and
 OUT/assets/packages.json tells the page, in the order they are fetched, each package's
-file and where each of its files lies in it. Whatever no package names stays in OUT/assets
-and so in the start download.
+file, its length and SHA-256 (the page checks what arrives) and where each of its files
+lies in it. Whatever no package names stays in OUT/assets and so in the start download.
 
 The page fetches the packages one after another while the child is on the preloader and
 the welcome screen, in the order they are played; a stage whose files have not arrived
-yet waits behind a short loading bar. The art the preloader draws is prepared before the
-game starts ("startArt"); the rest of the start's art while the preloader plays.
+yet waits behind a short loading bar (or, when its package failed to come, a message with
+Try again). The art the preloader draws is prepared before the game starts ("startArt");
+the rest of the start's art while the preloader plays.
 """
 import fnmatch
+import hashlib
 import json
 import os
 import sys
@@ -76,17 +78,19 @@ def split(out, site):
     listing = {"startArt": preloader_art(assets), "packages": []}
     for name, patterns in PACKAGES:
         file_name = "limelight-%s.data" % name
-        entries, offset = [], 0
+        entries, offset, digest = [], 0, hashlib.sha256()
         with open(os.path.join(site, file_name), "wb") as blob:
             for rel in package_files(assets, patterns):
                 path = os.path.join(assets, rel)
                 with open(path, "rb") as f:
                     data = f.read()
                 blob.write(data)
+                digest.update(data)
                 entries.append(["/assets/" + rel, offset, len(data)])
                 offset += len(data)
                 os.unlink(path)
-        listing["packages"].append({"name": name, "file": file_name, "size": offset, "files": entries})
+        listing["packages"].append({"name": name, "file": file_name, "size": offset, "sha256": digest.hexdigest(),
+                                    "files": entries})
     with open(os.path.join(assets, "packages.json"), "w", encoding="utf-8") as f:
         json.dump(listing, f, separators=(",", ":"))
     return [p["file"] for p in listing["packages"]]

@@ -69,11 +69,15 @@ class Page:
         """Opens the page and waits for the game; with every_file, also for everything
         that follows the start (each stage's art and music), so that no tick of a
         scenario waits for a file."""
-        self.down = False
         self.b.open(self.url + "index.html?automation&nocache&seed=%d" % seed)
         self.b.wait_for("window.limelightReady === true", 90)
         if every_file:
             self.b.evaluate("limelight.allFiles().then(() => true)", timeout=120)
+        self.started()
+
+    def started(self):
+        """The game has started on the page however it was opened: its size is read."""
+        self.down = False
         self.area = [float(v) for v in self.ok("get area").split()]
         self.size = self.b.evaluate("[innerWidth, innerHeight]")
 
@@ -170,13 +174,19 @@ def native_picture(limelight, script_lines, out):
     return read_png(out)
 
 
+def missing(web):
+    """Why the page cannot be played here (Chromium or the browser build missing), or None."""
+    if not chromium():
+        return "Chromium is not installed (sh scripts/deps.sh web installs it)"
+    if not os.path.isfile(os.path.join(web, "index.html")):
+        return "no browser build in %s (make web builds it)" % web
+    return None
+
+
 def main():
     web, limelight, scenarios = sys.argv[1], sys.argv[2], sys.argv[3:]
-    if not chromium():
-        print("SKIPPED: Chromium is not installed (sh scripts/deps.sh web installs it)")
-        return 77
-    if not os.path.isfile(os.path.join(web, "index.html")):
-        print("SKIPPED: no browser build in %s (make web builds it)" % web)
+    if missing(web):
+        print("SKIPPED: " + missing(web))
         return 77
     failures = site_checks(web)
     server, url = serve(web)
@@ -459,9 +469,7 @@ def leaving_checks(url):
     with Browser(WIDTH, HEIGHT, touch=True, first=first) as b:
         page = Page(b, url)
         b.wait_for("window.limelightReady === true", 90)
-        page.down = False
-        page.area = [float(v) for v in page.ok("get area").split()]
-        page.size = b.evaluate("[innerWidth, innerHeight]")
+        page.started()
         to_confirmation(page)
         page.run("tap btnYes")
         try:
