@@ -76,7 +76,20 @@ class Browser:
         if self.first != "about:blank":
             # Opened before the emulation was set: again, now with it (still its first page).
             self.call("Page.reload", ignoreCache=True)
+            # The reload is only asked for: until its document has come, the first one (which
+            # may have started the game already) still answers.
+            deadline = time.time() + 60
+            while self.navigation_type() != "reload":
+                if time.time() > deadline:
+                    raise BrowserError("the first page was not opened again")
+                time.sleep(0.05)
         return self
+
+    def navigation_type(self):
+        try:
+            return self.evaluate("(e => e ? e.type : '')(performance.getEntriesByType('navigation')[0])")
+        except BrowserError:
+            return None  # between two documents
 
     def __exit__(self, *exc):
         try:
